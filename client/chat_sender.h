@@ -1,0 +1,27 @@
+#pragma once
+#include <string>
+
+#include "client/event_loop.h"
+#include "client/window_ops.h"
+#include "core/ports.h"
+
+namespace napwell {
+
+// Types the line into the current room's chat input box and presses Enter there.
+void SendChatLine(WindowOps& ops, const std::string& line);
+// Returns after the given seconds on the loop's steady clock, handling events meanwhile.
+void WaitSeconds(EventLoop& loop, int seconds);
+
+// The chat room the core talks to, on top of the two operations above.
+class ClientChatRoom final : public ChatRoom {
+ public:
+  ClientChatRoom(WindowOps& ops, EventLoop& loop) : ops_(ops), loop_(loop) {}
+  void SendChatLine(const std::string& line) override { napwell::SendChatLine(ops_, line); }
+  void WaitSeconds(int seconds) override { napwell::WaitSeconds(loop_, seconds); }
+
+ private:
+  WindowOps& ops_;
+  EventLoop& loop_;
+};
+
+}  // namespace napwell

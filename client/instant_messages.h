@@ -1,0 +1,24 @@
+#pragma once
+#include <chrono>
+#include <string>
+
+#include "client/event_loop.h"
+#include "client/window_ops.h"
+
+namespace napwell {
+
+void EnterKeyword(WindowOps& ops, const std::string& keyword);
+
+// How long each of the two waits of SendInstantMessage lasts at most, and how long it sleeps
+// between passes when no event arrives.
+struct InstantMessageTiming {
+  std::chrono::milliseconds wait_bound{10000};
+  std::chrono::milliseconds poll_interval{20};
+};
+
+void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
+                        const std::string& message, InstantMessageTiming timing = {});
+void SetInstantMessagesOn(WindowOps& ops, EventLoop& loop);
+void SetInstantMessagesOff(WindowOps& ops, EventLoop& loop);
+
+}  // namespace napwell

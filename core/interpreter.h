@@ -1,0 +1,36 @@
+#pragma once
+// The chat commands the signed-on user types in the room.
+#include <string>
+
+#include "core/announcements.h"
+#include "core/idling.h"
+#include "core/ports.h"
+
+namespace napwell {
+
+struct InterpreterPorts {
+  MainWindow& main_window;
+  LinkerWindow& linker;
+  CommandsWindow& commands;
+  ChatClient& client;
+  Program& program;
+};
+
+// The line's first word: everything before the first space, or the whole line.
+std::string HeadWord(const std::string& line);
+
+class ChatCommandInterpreter {
+ public:
+  ChatCommandInterpreter(InterpreterPorts ports, Announcer& announcer, Idling& idling)
+      : ports_(ports), announcer_(announcer), idling_(idling) {}
+  void HandleChatLine(const std::string& speaker, const std::string& text);
+
+ private:
+  bool IsOwner(const std::string& speaker);
+
+  InterpreterPorts ports_;
+  Announcer& announcer_;
+  Idling& idling_;
+};
+
+}  // namespace napwell
