@@ -1,0 +1,55 @@
+#include "core/idling.h"
+
+#include <charconv>
+
+namespace napwell {
+
+std::string AddOne(const std::string& counter) {
+  unsigned long long value = 0;
+  const char* first = counter.data();
+  const char* last = first + counter.size();
+  if (std::from_chars(first, last, value).ec != std::errc{}) value = 0;
+  return std::to_string(value + 1);
+}
+
+void Idling::Increment(IdleCounter counter) {
+  window_.SetCounter(counter, AddOne(window_.Counter(counter)));
+}
+
+void Idling::StartIdling(Variant variant) {
+  if (variant == Variant::Button) {
+    window_.SetBoxesReadOnly(true);
+    window_.SetBoxesTextColour(BoxTextColour::Grey);
+    window_.HideStartOverlay();
+  }
+  window_.SetMinuteTimer(true);
+  announcer_.AnnounceWithStatus(text::kStarted, StatusLine::Long);
+}
+
+void Idling::StopIdling(Variant variant) {
+  if (variant == Variant::Button) {
+    window_.HideStopOverlay();
+    window_.SetBoxesReadOnly(false);
+    window_.SetBoxesTextColour(BoxTextColour::ButtonText);
+  }
+  window_.SetMinuteTimer(false);
+  announcer_.AnnounceWithStatus(text::kStopped, StatusLine::Short);
+  window_.SetCounter(IdleCounter::Minutes, "0");
+  window_.SetCounter(IdleCounter::Hours, "0");
+  window_.SetCounter(IdleCounter::Days, "0");
+}
+
+void Idling::CountIdleMinute() {
+  Increment(IdleCounter::Minutes);
+  if (window_.Counter(IdleCounter::Minutes) == "60") {
+    Increment(IdleCounter::Hours);
+    window_.SetCounter(IdleCounter::Minutes, "0");
+  }
+  if (window_.Counter(IdleCounter::Hours) == kHoursPerDay) {
+    Increment(IdleCounter::Days);
+    window_.SetCounter(IdleCounter::Hours, "0");
+  }
+  announcer_.AnnounceWithStatus(text::kIdling, StatusLine::Minute);
+}
+
+}  // namespace napwell

@@ -1,0 +1,169 @@
+#include "core/interpreter.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/core_fakes.h"
+
+namespace napwell {
+namespace {
+
+using namespace napwell::testing;
+using Lines = std::vector<std::string>;
+
+const std::string kHeader = "<font color=#000000 face=arial>";
+const std::string kStart = kHeader + "<sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
+
+class InterpreterTest : public ::testing::Test {
+ protected:
+  // Everything that happens, lines and window actions alike, lands in room.events in order.
+  void Say(const std::string& speaker, const std::string& text) {
+    interpreter.HandleChatLine(speaker, text);
+  }
+
+  FakeChatRoom room;
+  FakeMainWindow window;
+  FakeLinker linker{room.events};
+  FakeCommands commands{room.events};
+  FakeClient client{room.events};
+  FakeProgram program{room.events};
+  Announcer announcer{room, window};
+  Idling idling{window, announcer};
+  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
+};
+
+TEST(HeadWord, IsEverythingBeforeTheFirstSpace) {
+  EXPECT_EQ(HeadWord("exit now please"), "exit");
+  EXPECT_EQ(HeadWord(" exit"), "");
+  EXPECT_EQ(HeadWord("exit"), "exit");
+  EXPECT_EQ(HeadWord("exit\tnow"), "exit\tnow");
+  EXPECT_EQ(HeadWord(""), "");
+}
+
+TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"Sam", "Exit"},        {"Sam", "EXIT"},         {"Sam", " exit"},
+      {"Sam", "exit!"},       {"Sam", "exitlinkerx"},  {"Sam", ""},
+      {"Sam", "hello there"}, {"S am", "exit"},        {"Sam ", "exit"},
+      {"Bob", "exit"},        {"Bob", "minimize"},     {"Bob", "setascii x"},
+      {"Bob", "startidle"},   {"Bob", "imsoff"},       {"", "exit"},
+  };
+  for (const auto& [speaker, text] : cases) {
+    const int reads_before = client.name_reads;
+    Say(speaker, text);
+    EXPECT_TRUE(room.events.empty()) << speaker << ": " << text;
+    EXPECT_EQ(window.minimized, 0);
+    EXPECT_FALSE(window.timer_on);
+    EXPECT_EQ(window.ascii, kDefaultAscii);
+    EXPECT_EQ(client.name_reads, reads_before + 1) << "the name is read for every line";
+  }
+}
+
+TEST_F(InterpreterTest, TheOwnerIsMatchedWithoutRegardToLetterCase) {
+  client.signed_on = "SaM \xC3\x84ngel";
+  Say("sAm \xC3\xA4NGEL", "adv");
+  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish.", kStart + " a team kelvor production."}));
+}
+
+TEST_F(InterpreterTest, NobodySignedOnMeansNoOwnerEvenForAnEmptySpeaker) {
+  client.signed_on = "";
+  Say("", "adv");
+  Say("Sam", "adv");
+  EXPECT_TRUE(room.events.empty());
+}
+
+struct CommandCase {
+  std::string text;
+  Lines events;
+};
+
+TEST_F(InterpreterTest, EachCommandDoesItsStepsInOrder) {
+  const CommandCase cases[] = {
+      {"minimize", {kStart + " napwell by tarvish, minimized."}},
+      {"commands", {"commands shown", kStart + " napwell by tarvish, viewing commands."}},
+      {"adv", {kStart + " napwell by tarvish.", kStart + " a team kelvor production."}},
+      {"linker", {"linker shown", kStart + " napwell by tarvish, linker loaded."}},
+      {"exitlinker",
+       {"linker boxes cleared", kStart + " napwell by tarvish, linker unloaded.", "linker hidden"}},
+      {"startidle", {kStart + " napwell by tarvish, started.", "<wait 1>", kStart + " (u: sam) (r: lunch)"}},
+      {"stopidle", {kStart + " napwell by tarvish, stopped.", "<wait 1>", kStart + " (u: sam)"}},
+      {"imsoff",
+       {kStart + " napwell by tarvish, ims off.", "<wait 1>", kStart + " (u: sam)", "ims off sent"}},
+      {"imson",
+       {kStart + " napwell by tarvish, ims on.", "<wait 1>", kStart + " (u: sam)", "ims on sent"}},
+      {"adv and more words", {kStart + " napwell by tarvish.", kStart + " a team kelvor production."}},
+  };
+  for (const auto& c : cases) {
+    room.events.clear();
+    Say("Sam", c.text);
+    EXPECT_EQ(room.events, c.events) << c.text;
+  }
+}
+
+TEST_F(InterpreterTest, MinimizeMinimizesTheMainWindowEveryTime) {
+  Say("sam", "minimize");
+  Say("sam", "minimize");
+  EXPECT_EQ(window.minimized, 2);
+}
+
+TEST_F(InterpreterTest, SetAsciiTakesTheTextFromItsTenthCharacterOn) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"setascii", ""},
+      {"setascii ", ""},
+      {"setascii  ", " "},
+      {"setascii  x", " x"},
+      {"setascii <b>*</b> ", "<b>*</b> "},
+  };
+  for (const auto& [text, ascii] : cases) {
+    room.events.clear();
+    Say("Sam", text);
+    EXPECT_EQ(window.ascii, ascii) << text;
+    EXPECT_EQ(room.events, Lines{kHeader + ascii + " napwell by tarvish, ascii set."}) << text;
+  }
+  room.events.clear();
+  Say("Sam", "resetascii now");
+  EXPECT_EQ(window.ascii, kDefaultAscii);
+  EXPECT_EQ(room.events, Lines{kStart + " napwell by tarvish, reset ascii."});
+}
+
+TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
+  idling.StartIdling(Variant::Button);
+  window.counters[IdleCounter::Minutes] = "9";
+  window.counters[IdleCounter::Days] = "2";
+  Say("Sam", "stopidle");
+  EXPECT_FALSE(window.timer_on);
+  EXPECT_EQ(window.counters[IdleCounter::Minutes], "0");
+  EXPECT_EQ(window.counters[IdleCounter::Days], "0");
+  EXPECT_TRUE(window.read_only);
+  EXPECT_EQ(window.box_look, FakeMainWindow::Look::Grey);
+}
+
+TEST_F(InterpreterTest, ExitAnnouncesAndEndsAtOnceWhateverFollowsTheWord) {
+  EXPECT_THROW(Say("Sam", "exit now, thanks"), ProgramEnded);
+  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, unloaded.", "program ended"}));
+}
+
+TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
+  room.inside_next_pause.push_back([&] { Say("Sam", "stopidle"); });
+  Say("Sam", "startidle");
+  EXPECT_FALSE(window.timer_on);
+  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, started.", "<wait 1>",
+                                kStart + " napwell by tarvish, stopped.", "<wait 1>",
+                                kStart + " (u: sam)", kStart + " (u: sam) (r: lunch)"}));
+
+  room.events.clear();
+  room.inside_next_pause.push_back([&] { Say("Sam", "setascii #"); });
+  Say("Sam", "imsoff");
+  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, ims off.", "<wait 1>",
+                                kHeader + "# napwell by tarvish, ascii set.",
+                                kHeader + "# (u: sam)", "ims off sent"}));
+}
+
+TEST_F(InterpreterTest, ExitInsideAPauseEndsThereAndTheSecondLineNeverGoesOut) {
+  room.inside_next_pause.push_back([&] { Say("Sam", "exit"); });
+  EXPECT_THROW(Say("Sam", "stopidle"), ProgramEnded);
+  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, stopped.", "<wait 1>",
+                                kStart + " napwell by tarvish, unloaded.", "program ended"}));
+}
+
+}  // namespace
+}  // namespace napwell

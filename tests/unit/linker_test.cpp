@@ -1,0 +1,31 @@
+#include "core/linker.h"
+
+#include <gtest/gtest.h>
+
+#include "fakes/core_fakes.h"
+
+namespace napwell {
+namespace {
+
+TEST(LinkLine, JoinsUrlAndNameWithNothingTrimmedOrEscaped) {
+  EXPECT_EQ(ComposeLinkLine("my site", "http://example.org"),
+            "< a href=http://example.org>my site</a>");
+  EXPECT_EQ(ComposeLinkLine("", ""), "< a href=></a>");
+  EXPECT_EQ(ComposeLinkLine(" <b>a</b> ", " u\"> "), "< a href= u\"> > <b>a</b> </a>");
+}
+
+TEST(UnloadLinker, ClearsAnnouncesWithTheCurrentAsciiThenHides) {
+  testing::FakeChatRoom room;
+  testing::FakeMainWindow window;
+  window.ascii = "~";
+  testing::FakeLinker linker{room.events};
+  Announcer announcer{room, window};
+  UnloadLinker(linker, announcer);
+  EXPECT_EQ(room.events,
+            (std::vector<std::string>{"linker boxes cleared",
+                                      "<font color=#000000 face=arial>~ napwell by tarvish, linker unloaded.",
+                                      "linker hidden"}));
+}
+
+}  // namespace
+}  // namespace napwell
