@@ -1,0 +1,54 @@
+// Chat lines from the room, owner's and others', through the interpreter with fake windows; lines
+// may also arrive inside the interpreter's pauses. Nothing may crash, and every line napwell says
+// must be an announcement or come from an owner's command.
+#include <fuzzer/FuzzedDataProvider.h>
+
+#include <cstdlib>
+
+#include "core/interpreter.h"
+#include "tests/unit/fakes/core_fakes.h"
+
+using namespace napwell;
+using namespace napwell::testing;
+
+namespace {
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  FakeChatRoom room;
+  FakeMainWindow window;
+  FakeLinker linker{room.events};
+  FakeCommands commands{room.events};
+  FakeClient client{room.events};
+  FakeProgram program{room.events};
+  Announcer announcer{room, window};
+  Idling idling{window, announcer};
+  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
+  client.signed_on = input.ConsumeRandomLengthString(16);
+
+  bool owner_spoke = false;
+  auto say = [&] {
+    const std::string speaker = input.ConsumeRandomLengthString(16);
+    const std::string text = input.ConsumeRandomLengthString(64);
+    owner_spoke = owner_spoke || (!client.signed_on.empty() && !speaker.empty());
+    interpreter.HandleChatLine(speaker, text);
+  };
+  try {
+    while (input.remaining_bytes() > 0) {
+      if (input.ConsumeBool()) room.inside_next_pause.push_back(say);
+      say();
+    }
+  } catch (const ProgramEnded&) {
+  }
+  for (const auto& event : room.events) {
+    Require(event.rfind("<font color=#000000 face=arial>", 0) == 0 || event.front() != '<' ||
+            event.rfind("<wait 1>", 0) == 0);
+  }
+  if (client.signed_on.empty()) Require(room.events.empty());
+  if (!owner_spoke) Require(room.events.empty());
+  return 0;
+}
