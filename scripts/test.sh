@@ -21,5 +21,5 @@ trap report EXIT
 stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh
 stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
-stage fuzz ctest --test-dir build/native -L fuzz --output-on-failure
+stage fuzz bash scripts/fuzz.sh "${NAPWELL_FUZZ_SECONDS:-15}"
 stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure
