@@ -1,0 +1,26 @@
+#include "client/chat_sender.h"
+
+#include <chrono>
+
+#include "client/child_windows.h"
+#include "client/client_windows.h"
+#include "client/lookups.h"
+#include "client/pump_until.h"
+
+namespace napwell {
+
+void SendChatLine(WindowOps& ops, const std::string& line) {
+  const WindowHandle input_box =
+      ChildWindows(ops, LocateChatRoom(ops), client_class::kRichText).Nth(2);
+  ops.SendSetText(input_box, line);
+  ops.SendMessageA(input_box, wm::kChar, 13, 0);
+}
+
+void WaitSeconds(EventLoop& loop, int seconds) {
+  const auto deadline = loop.Now() + std::chrono::seconds(seconds);
+  const auto elapsed = [&] { return loop.Now() >= deadline; };
+  if (elapsed()) return;
+  PumpUntil(loop, elapsed, deadline, EventLoop::Clock::duration::max());
+}
+
+}  // namespace napwell

@@ -1,0 +1,83 @@
+#include "client/instant_messages.h"
+
+#include <optional>
+
+#include "client/child_windows.h"
+#include "client/client_windows.h"
+#include "client/pump_until.h"
+
+namespace napwell {
+namespace {
+
+constexpr char kInstantMessageLink[] = "aol://9293:";
+constexpr int kSendIconPosition = 9;
+
+WindowHandle FindInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area) {
+  return ops.FindWindowExA(mdi_area, 0, client_class::kChild, client_caption::kInstantMessage);
+}
+
+// Waits as SendInstantMessage does: each pass begins with the event pump; gives up at the bound.
+bool WaitFor(EventLoop& loop, const InstantMessageTiming& timing,
+             const std::function<bool()>& condition) {
+  return PumpUntil(loop, condition, loop.Now() + timing.wait_bound, timing.poll_interval);
+}
+
+}  // namespace
+
+void EnterKeyword(WindowOps& ops, const std::string& keyword) {
+  WindowHandle keyword_box = FindClientFrame(ops);
+  for (const char* class_name : {client_class::kToolbarOuter, client_class::kToolbarInner,
+                                 client_class::kCombobox, client_class::kEdit}) {
+    keyword_box = ops.FindWindowExA(keyword_box, 0, class_name, std::nullopt);
+  }
+  ops.SendSetText(keyword_box, keyword);
+  ops.SendMessageA(keyword_box, wm::kChar, 32, 0);
+  ops.SendMessageA(keyword_box, wm::kChar, 13, 0);
+}
+
+void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
+                        const std::string& message, InstantMessageTiming timing) {
+  const WindowHandle mdi_area = FindMdiArea(ops);
+  EnterKeyword(ops, kInstantMessageLink + recipient);
+
+  WindowHandle im_window = 0;
+  WindowHandle text_box = 0;
+  WindowHandle send_icon = 0;
+  const bool opened = WaitFor(loop, timing, [&] {
+    im_window = FindInstantMessageWindow(ops, mdi_area);
+    text_box = ops.FindWindowExA(im_window, 0, client_class::kRichText, std::nullopt);
+    // The client builds the window one child at a time: until all nine icons exist, there is
+    // no send icon, and an earlier icon must not be pressed in its place.
+    send_icon = ChildWindows(ops, im_window, client_class::kIcon).Nth(kSendIconPosition);
+    return im_window != 0 && text_box != 0 && send_icon != 0;
+  });
+  if (!opened) return;
+
+  ops.SendSetText(text_box, message);
+  ops.SendMessageA(send_icon, wm::kLButtonDown, 0, 0);
+  ops.SendMessageA(send_icon, wm::kLButtonUp, 0, 0);
+
+  WindowHandle message_box = 0;
+  const bool settled = WaitFor(loop, timing, [&] {
+    message_box = ops.FindWindowA(client_class::kMessageBox, client_caption::kMessageBox);
+    im_window = FindInstantMessageWindow(ops, mdi_area);
+    return message_box != 0 || im_window == 0;
+  });
+  if (!settled || message_box == 0) return;
+
+  const WindowHandle button =
+      ops.FindWindowExA(message_box, 0, client_class::kButton, std::nullopt);
+  ops.PostMessageA(button, wm::kKeyDown, wm::kVkSpace, 0);
+  ops.PostMessageA(button, wm::kKeyUp, wm::kVkSpace, 0);
+  ops.PostMessageA(im_window, wm::kClose, 0, 0);
+}
+
+void SetInstantMessagesOn(WindowOps& ops, EventLoop& loop) {
+  SendInstantMessage(ops, loop, "$IM_ON", "=)");
+}
+
+void SetInstantMessagesOff(WindowOps& ops, EventLoop& loop) {
+  SendInstantMessage(ops, loop, "$IM_OFF", "=)");
+}
+
+}  // namespace napwell

@@ -1,0 +1,54 @@
+#include "client/lookups.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+#include "client/child_windows.h"
+#include "client/client_windows.h"
+
+namespace napwell {
+namespace {
+
+constexpr std::string_view kWelcomePrefix = "Welcome, ";
+
+bool HasAllRoomChildren(WindowOps& ops, WindowHandle window) {
+  static const std::array<std::string, 4> kRoomChildClasses = {
+      client_class::kRichText, client_class::kListbox, client_class::kIcon,
+      client_class::kStatic};
+  return std::all_of(kRoomChildClasses.begin(), kRoomChildClasses.end(),
+                     [&](const std::string& class_name) {
+                       return ops.FindWindowExA(window, 0, class_name, std::nullopt) != 0;
+                     });
+}
+
+}  // namespace
+
+std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
+  const int length = ops.GetWindowTextLengthA(window);
+  return ops.GetWindowTextA(window, length + 1);
+}
+
+WindowHandle LocateChatRoom(WindowOps& ops) {
+  for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
+    if (HasAllRoomChildren(ops, child)) return child;
+  }
+  return 0;
+}
+
+std::string ReadSignedOnName(WindowOps& ops) {
+  for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
+    const std::string caption = ReadWindowCaption(ops, child);
+    if (caption.starts_with(kWelcomePrefix)) return SignedOnNameFromCaption(caption);
+  }
+  return {};
+}
+
+std::string SignedOnNameFromCaption(const std::string& caption) {
+  if (!caption.starts_with(kWelcomePrefix)) return {};
+  const std::size_t bang = caption.find('!');
+  if (bang == std::string::npos) return {};
+  return caption.substr(kWelcomePrefix.size(), bang - kWelcomePrefix.size());
+}
+
+}  // namespace napwell

@@ -1,0 +1,28 @@
+#pragma once
+// The chat scanner on a window timer: every 100 ms a message-only window of its own polls the
+// scanner core. A handler that pauses runs the pump, so a poll can run inside a handler.
+#include "client/chat_scanner.h"
+#include "client/scanner_core.h"
+#include "client/window_ops.h"
+
+struct HWND__;
+
+namespace napwell {
+
+class Win32ChatScanner final : public ChatScanner {
+ public:
+  Win32ChatScanner(WindowOps& ops, ChatLineHandler handler);
+  ~Win32ChatScanner() override;
+  Win32ChatScanner(const Win32ChatScanner&) = delete;
+  Win32ChatScanner& operator=(const Win32ChatScanner&) = delete;
+
+  // Takes its first reading at once, then polls every 100 ms.
+  void Start() override;
+  void Stop() override;
+
+ private:
+  ScannerCore core_;
+  HWND__* window_ = nullptr;
+};
+
+}  // namespace napwell

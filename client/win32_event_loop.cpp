@@ -1,0 +1,25 @@
+#include "client/win32_event_loop.h"
+
+#include <windows.h>
+
+namespace napwell {
+
+void Win32EventLoop::HandlePendingEvents() {
+  MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void Win32EventLoop::SleepUntilEvent(Clock::time_point deadline) {
+  const auto now = Clock::now();
+  if (deadline <= now) return;
+  // Rounded up: a wait rounded down to 0 ms would return at once and the caller would spin
+  // through the last fraction of a millisecond.
+  const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
+  const DWORD timeout = ms < static_cast<long long>(INFINITE) ? static_cast<DWORD>(ms) : INFINITE - 1;
+  MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+}  // namespace napwell

@@ -1,0 +1,14 @@
+#pragma once
+// The user-interface thread's message queue as napwell's event pump.
+#include "client/event_loop.h"
+
+namespace napwell {
+
+class Win32EventLoop final : public EventLoop {
+ public:
+  Clock::time_point Now() override { return Clock::now(); }
+  void HandlePendingEvents() override;
+  void SleepUntilEvent(Clock::time_point deadline) override;
+};
+
+}  // namespace napwell

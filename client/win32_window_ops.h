@@ -1,0 +1,25 @@
+#pragma once
+// WindowOps on the Win32 ANSI window calls. The one place where napwell's UTF-8 text becomes the
+// ANSI code page and back.
+#include "client/window_ops.h"
+
+namespace napwell {
+
+class Win32WindowOps final : public WindowOps {
+ public:
+  WindowHandle FindWindowA(const std::string& class_name,
+                           const std::optional<std::string>& caption) override;
+  WindowHandle FindWindowExA(WindowHandle parent, WindowHandle start_child,
+                             const std::string& class_name,
+                             const std::optional<std::string>& caption) override;
+  int GetWindowTextLengthA(WindowHandle window) override;
+  std::string GetWindowTextA(WindowHandle window, int size) override;
+  void SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                    std::intptr_t lparam) override;
+  void SendSetText(WindowHandle window, const std::string& text) override;
+  void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                    std::intptr_t lparam) override;
+  std::string ReadTextByMessage(WindowHandle window) override;
+};
+
+}  // namespace napwell

@@ -1,0 +1,289 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/chat_client.h"
+#include "client/chat_sender.h"
+#include "client/instant_messages.h"
+#include "tests/unit/fakes/fake_client_windows.h"
+#include "tests/unit/fakes/fake_event_loop.h"
+#include "tests/unit/fakes/fake_window_tree.h"
+
+namespace napwell::testing {
+namespace {
+
+using std::chrono::milliseconds;
+using std::chrono::seconds;
+
+TEST(EnterKeyword, TypesTheKeywordThenASpaceThenEnterIntoTheKeywordBox) {
+  FakeWindowTree tree;
+  FakeClientWindows client(tree);
+
+  EnterKeyword(tree, "aol://9293:Buddy");
+
+  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{
+                                 SentText(client.keyword_box(), "aol://9293:Buddy"),
+                                 Sent(client.keyword_box(), wm::kChar, 32),
+                                 Sent(client.keyword_box(), wm::kChar, 13)}));
+}
+
+TEST(EnterKeyword, ReachesNoWindowWithoutTheToolbarChain) {
+  FakeWindowTree tree;
+  const WindowHandle frame = tree.Add(0, "AOL Frame25");
+  const WindowHandle toolbar = tree.Add(frame, "AOL Toolbar");
+  // The combo box sits one level too deep.
+  tree.Add(tree.Add(tree.Add(toolbar, "_AOL_Toolbar"), "Other"), "_AOL_Combobox");
+
+  EnterKeyword(tree, "news");
+
+  EXPECT_EQ(tree.MessagesTo(0).size(), 3u);
+  EXPECT_EQ(tree.Messages().size(), 3u);
+}
+
+// The client side of an instant message: the keyword box goes to "aol://9293:NAME", and the test
+// decides when the window opens and what the send icon does.
+class InstantMessageTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tree.React(client.keyword_box(), wm::kChar, [this](const WindowMessage& message) {
+      if (message.wparam != 13) return;
+      std::string keyword = tree.Text(client.keyword_box());
+      keyword.erase(keyword.find_last_not_of(' ') + 1);
+      constexpr std::string_view kLink = "aol://9293:";
+      if (keyword.starts_with(kLink) && on_link) on_link(keyword.substr(kLink.size()));
+    });
+  }
+
+  // The whole window opens `delay` after the link; releasing its send icon runs on_send.
+  void OpenWindowAfter(milliseconds delay) {
+    on_link = [this, delay](const std::string& recipient) {
+      loop.Schedule(delay, [this, recipient] {
+        im = client.AddInstantMessageWindow();
+        tree.React(im.icons[8], wm::kLButtonUp,
+                   [this, recipient](const WindowMessage&) { on_send(recipient); });
+      });
+    };
+  }
+
+  // The messages from the send icon's press on.
+  std::vector<WindowMessage> MessagesFromPress() const {
+    const auto& all = tree.Messages();
+    const auto press = std::find_if(all.begin(), all.end(), [](const WindowMessage& m) {
+      return m.message == wm::kLButtonDown;
+    });
+    return {press, all.end()};
+  }
+
+  std::vector<WindowMessage> KeywordMessages(const std::string& keyword) const {
+    return {SentText(client.keyword_box(), keyword), Sent(client.keyword_box(), wm::kChar, 32),
+            Sent(client.keyword_box(), wm::kChar, 13)};
+  }
+
+  FakeWindowTree tree;
+  FakeClientWindows client{tree};
+  FakeEventLoop loop;
+  FakeInstantMessageWindow im;
+  std::function<void(const std::string& recipient)> on_link;
+  std::function<void(const std::string& recipient)> on_send = [](const std::string&) {};
+};
+
+TEST_F(InstantMessageTest, SwitchingInstantMessagesOffSendsSmileToImOffAndDismissesTheBox) {
+  std::string setting = "on";
+  WindowHandle button = 0;
+  OpenWindowAfter(milliseconds(300));
+  on_send = [&](const std::string& recipient) {
+    if (recipient == "$IM_OFF" && tree.Text(im.text_box) == "=)") setting = "off";
+    loop.Schedule(milliseconds(150), [&] {
+      const WindowHandle box = client.AddMessageBox();
+      button = tree.Children(box).front();
+    });
+  };
+
+  WindowChatClient(tree, loop).SetInstantMessagesOff();
+
+  std::vector<WindowMessage> expected = KeywordMessages("aol://9293:$IM_OFF");
+  expected.insert(expected.end(),
+                  {SentText(im.text_box, "=)"), Sent(im.icons[8], wm::kLButtonDown),
+                   Sent(im.icons[8], wm::kLButtonUp), Posted(button, wm::kKeyDown, wm::kVkSpace),
+                   Posted(button, wm::kKeyUp, wm::kVkSpace), Posted(im.window, wm::kClose)});
+  EXPECT_EQ(tree.Messages(), expected);
+  EXPECT_EQ(setting, "off");
+  EXPECT_EQ(tree.FindWindowA("#32770", std::string("America Online")), 0u);
+  EXPECT_FALSE(tree.Exists(im.window));
+  EXPECT_EQ(loop.Elapsed(), milliseconds(450));
+}
+
+TEST_F(InstantMessageTest, SwitchingInstantMessagesOnSendsSmileToImOn) {
+  std::string recipient_seen;
+  OpenWindowAfter(milliseconds(0));
+  on_send = [&](const std::string& recipient) {
+    recipient_seen = recipient;
+    client.AddMessageBox();
+  };
+
+  SetInstantMessagesOn(tree, loop);
+
+  EXPECT_EQ(recipient_seen, "$IM_ON");
+  EXPECT_EQ(tree.Messages().front(), SentText(client.keyword_box(), "aol://9293:$IM_ON"));
+  EXPECT_FALSE(tree.Exists(im.window));
+}
+
+TEST_F(InstantMessageTest, TheSendIconIsPressedOnlyOnceAllNineIconsExist) {
+  // The client builds the window one child per pass: the window, its text box, then each icon.
+  int icons_when_pressed = 0;
+  std::function<void()> add_icon = [&] {
+    im.icons.push_back(tree.Add(im.window, "_AOL_Icon"));
+    tree.React(im.icons.back(), wm::kLButtonDown, [&](const WindowMessage&) {
+      icons_when_pressed = static_cast<int>(im.icons.size());
+    });
+    if (im.icons.size() < 12) loop.Schedule(milliseconds(0), add_icon);
+  };
+  on_link = [&](const std::string&) {
+    loop.Schedule(milliseconds(0), [&] {
+      im.window = tree.Add(client.mdi_area(), "AOL Child", "Send Instant Message");
+      loop.Schedule(milliseconds(0), [&] {
+        im.text_box = tree.Add(im.window, "RICHCNTL");
+        loop.Schedule(milliseconds(0), add_icon);
+      });
+    });
+  };
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(icons_when_pressed, 9);
+  const std::vector<WindowMessage> from_press = MessagesFromPress();
+  ASSERT_GE(from_press.size(), 2u);
+  EXPECT_EQ(from_press[0], Sent(im.icons[8], wm::kLButtonDown));
+  EXPECT_EQ(from_press[1], Sent(im.icons[8], wm::kLButtonUp));
+}
+
+TEST(SendInstantMessage, WithFewerThanNineIconsNothingIsPressedAndTheWaitGivesUpAtItsBound) {
+  for (int icon_count : {0, 1, 4, 5, 8}) {
+    FakeWindowTree tree;
+    FakeClientWindows client(tree);
+    FakeEventLoop loop;
+    client.AddInstantMessageWindow(icon_count);
+
+    SendInstantMessage(tree, loop, "Buddy", "hello");
+
+    EXPECT_EQ(tree.Messages().size(), 3u) << icon_count << " icons";
+    EXPECT_EQ(loop.Elapsed(), seconds(10)) << icon_count << " icons";
+  }
+}
+
+TEST_F(InstantMessageTest, AWindowThatNeverOpensEndsTheFirstWaitAtItsBoundWithNothingTyped) {
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(tree.Messages(), KeywordMessages("aol://9293:Buddy"));
+  EXPECT_EQ(loop.Elapsed(), seconds(10));
+  // It slept between passes rather than spinning.
+  EXPECT_LE(loop.passes(), 10000 / 20 + 1);
+}
+
+TEST_F(InstantMessageTest, WithoutClientTheKeywordGoesNowhereAndTheWaitGivesUp) {
+  FakeWindowTree no_client;
+  SendInstantMessage(no_client, loop, "Buddy", "hello");
+
+  EXPECT_EQ(no_client.Messages().size(), 3u);
+  EXPECT_EQ(no_client.MessagesTo(0).size(), 3u);
+  EXPECT_EQ(loop.Elapsed(), seconds(10));
+}
+
+TEST_F(InstantMessageTest, AWindowThatClosesBySelfAfterTheSendGetsNoKeyAndNoClose) {
+  OpenWindowAfter(milliseconds(100));
+  on_send = [&](const std::string&) {
+    loop.Schedule(milliseconds(200), [&] { tree.Remove(im.window); });
+  };
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(MessagesFromPress(), (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
+                                                             Sent(im.icons[8], wm::kLButtonUp)}));
+  EXPECT_EQ(loop.Elapsed(), milliseconds(300));
+}
+
+TEST_F(InstantMessageTest, NoOutcomeEndsTheSecondWaitAtItsBoundWithNothingPressedOrClosed) {
+  OpenWindowAfter(milliseconds(100));
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(MessagesFromPress(), (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
+                                                             Sent(im.icons[8], wm::kLButtonUp)}));
+  EXPECT_EQ(loop.Elapsed(), milliseconds(100) + seconds(10));
+  EXPECT_TRUE(tree.Exists(im.window));
+}
+
+TEST_F(InstantMessageTest, ABoxThatOpenedForAnotherReasonEndsTheSecondWaitAndIsDismissed) {
+  const WindowHandle box = client.AddMessageBox();
+  const WindowHandle button = tree.Children(box).front();
+  OpenWindowAfter(milliseconds(100));
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(MessagesFromPress(),
+            (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
+                                        Sent(im.icons[8], wm::kLButtonUp),
+                                        Posted(button, wm::kKeyDown, wm::kVkSpace),
+                                        Posted(button, wm::kKeyUp, wm::kVkSpace),
+                                        Posted(im.window, wm::kClose)}));
+  EXPECT_FALSE(tree.Exists(box));
+}
+
+TEST_F(InstantMessageTest, WhenTheBoxOpensAsTheWindowClosesTheButtonIsStillPressed) {
+  WindowHandle button = 0;
+  OpenWindowAfter(milliseconds(100));
+  on_send = [&](const std::string&) {
+    tree.Remove(im.window);
+    button = tree.Children(client.AddMessageBox()).front();
+  };
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(MessagesFromPress(),
+            (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
+                                        Sent(im.icons[8], wm::kLButtonUp),
+                                        Posted(button, wm::kKeyDown, wm::kVkSpace),
+                                        Posted(button, wm::kKeyUp, wm::kVkSpace),
+                                        Posted(0, wm::kClose)}));
+}
+
+TEST_F(InstantMessageTest, AnInstantMessageWindowAlreadyOpenInFrontTakesTheMessage) {
+  const FakeInstantMessageWindow already_open = client.AddInstantMessageWindow();
+  OpenWindowAfter(milliseconds(100));
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(tree.Text(already_open.text_box), "hello");
+  EXPECT_EQ(tree.MessagesTo(already_open.icons[8]).size(), 2u);
+  EXPECT_TRUE(tree.MessagesTo(im.icons[8]).empty());
+}
+
+TEST_F(InstantMessageTest, HandlersDueDuringTheWaitsRunInsideThem) {
+  const FakeRoom room = client.AddRoom("User1");
+  OpenWindowAfter(milliseconds(500));
+  on_send = [&](const std::string&) {
+    loop.Schedule(milliseconds(500), [&] { tree.Remove(im.window); });
+  };
+  loop.Schedule(milliseconds(200), [&] { SendChatLine(tree, "tick in first wait"); });
+  loop.Schedule(milliseconds(700), [&] { SendChatLine(tree, "tick in second wait"); });
+
+  SendInstantMessage(tree, loop, "Buddy", "hello");
+
+  EXPECT_EQ(client.TranscriptLines(room),
+            (std::vector<std::string>{"User1:\ttick in first wait", "User1:\ttick in second wait"}));
+  const auto& all = tree.Messages();
+  const auto position = [&](const WindowMessage& message) {
+    return std::find(all.begin(), all.end(), message) - all.begin();
+  };
+  EXPECT_LT(position(SentText(room.input_box, "tick in first wait")),
+            position(SentText(im.text_box, "hello")));
+  EXPECT_GT(position(SentText(room.input_box, "tick in second wait")),
+            position(Sent(im.icons[8], wm::kLButtonUp)));
+}
+
+}  // namespace
+}  // namespace napwell::testing

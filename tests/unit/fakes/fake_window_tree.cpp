@@ -1,0 +1,240 @@
+#include "tests/unit/fakes/fake_window_tree.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+#include <utility>
+
+namespace napwell::testing {
+namespace {
+
+// Code points of the bytes 0x80 to 0x9F; the five bytes that code page 1252 leaves undefined
+// stand for the C1 control of the same number, as Windows maps them.
+constexpr std::array<char32_t, 32> kCp1252High = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char32_t kReplacement = 0xFFFD;
+
+char32_t Cp1252ToCodePoint(unsigned char byte) {
+  return byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : byte;
+}
+
+char CodePointToCp1252(char32_t code_point) {
+  if (code_point < 0x80 || (code_point >= 0xA0 && code_point <= 0xFF)) {
+    return static_cast<char>(code_point);
+  }
+  const auto found = std::find(kCp1252High.begin(), kCp1252High.end(), code_point);
+  if (found == kCp1252High.end()) return '?';
+  return static_cast<char>(0x80 + (found - kCp1252High.begin()));
+}
+
+// Decodes one UTF-8 sequence at the front of text and removes it; a malformed byte decodes to
+// U+FFFD and is removed alone.
+char32_t TakeCodePoint(std::string_view& text) {
+  const auto lead = static_cast<unsigned char>(text[0]);
+  std::size_t length = 0;
+  char32_t code_point = 0;
+  if (lead < 0x80) {
+    length = 1;
+    code_point = lead;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+    code_point = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    code_point = lead & 0x0F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    code_point = lead & 0x07;
+  }
+  if (length == 0 || length > text.size()) {
+    text.remove_prefix(1);
+    return kReplacement;
+  }
+  for (std::size_t i = 1; i < length; ++i) {
+    const auto continuation = static_cast<unsigned char>(text[i]);
+    if ((continuation & 0xC0) != 0x80) {
+      text.remove_prefix(1);
+      return kReplacement;
+    }
+    code_point = (code_point << 6) | (continuation & 0x3F);
+  }
+  text.remove_prefix(length);
+  return code_point;
+}
+
+void AppendUtf8(std::string& out, char32_t code_point) {
+  if (code_point < 0x80) {
+    out += static_cast<char>(code_point);
+  } else if (code_point < 0x800) {
+    out += static_cast<char>(0xC0 | (code_point >> 6));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  } else {
+    out += static_cast<char>(0xE0 | (code_point >> 12));
+    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (code_point & 0x3F));
+  }
+}
+
+bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
+  const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [&](char x, char y) { return lower(x) == lower(y); });
+}
+
+}  // namespace
+
+WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                   std::intptr_t lparam) {
+  return {window, message, wparam, lparam, "", false};
+}
+
+WindowMessage SentText(WindowHandle window, const std::string& text) {
+  return {window, wm::kSetText, 0, 0, text, false};
+}
+
+WindowMessage Posted(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                     std::intptr_t lparam) {
+  return {window, message, wparam, lparam, "", true};
+}
+
+std::string Utf8ToCp1252(std::string_view utf8) {
+  std::string ansi;
+  while (!utf8.empty()) ansi += CodePointToCp1252(TakeCodePoint(utf8));
+  return ansi;
+}
+
+std::string Cp1252ToUtf8(std::string_view ansi) {
+  std::string utf8;
+  for (char byte : ansi) AppendUtf8(utf8, Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
+  return utf8;
+}
+
+WindowHandle FakeWindowTree::Add(WindowHandle parent, const std::string& class_name,
+                                 const std::string& caption) {
+  const WindowHandle handle = next_handle_++;
+  windows_[handle] = Window{parent, class_name, Utf8ToCp1252(caption)};
+  children_[parent].push_back(handle);
+  return handle;
+}
+
+void FakeWindowTree::Remove(WindowHandle window) {
+  const auto found = windows_.find(window);
+  if (found == windows_.end()) return;
+  const auto inside = children_.find(window);
+  if (inside != children_.end()) {
+    const std::vector<WindowHandle> children = inside->second;
+    for (WindowHandle child : children) Remove(child);
+    children_.erase(window);
+  }
+  std::erase(children_[found->second.parent], window);
+  windows_.erase(found);
+}
+
+void FakeWindowTree::BringToFront(WindowHandle window) {
+  const auto found = windows_.find(window);
+  if (found == windows_.end()) return;
+  std::vector<WindowHandle>& siblings = children_[found->second.parent];
+  std::erase(siblings, window);
+  siblings.insert(siblings.begin(), window);
+}
+
+bool FakeWindowTree::Exists(WindowHandle window) const { return windows_.contains(window); }
+
+std::vector<WindowHandle> FakeWindowTree::Children(WindowHandle parent) const {
+  const auto found = children_.find(parent);
+  return found == children_.end() ? std::vector<WindowHandle>{} : found->second;
+}
+
+std::string FakeWindowTree::Text(WindowHandle window) const {
+  const auto found = windows_.find(window);
+  return found == windows_.end() ? std::string() : Cp1252ToUtf8(found->second.ansi_text);
+}
+
+void FakeWindowTree::SetText(WindowHandle window, const std::string& text) {
+  const auto found = windows_.find(window);
+  if (found != windows_.end()) found->second.ansi_text = Utf8ToCp1252(text);
+}
+
+void FakeWindowTree::React(WindowHandle window, unsigned message, Reaction reaction) {
+  reactions_.push_back({window, message, std::move(reaction)});
+}
+
+std::vector<WindowMessage> FakeWindowTree::MessagesTo(WindowHandle window) const {
+  std::vector<WindowMessage> to_window;
+  std::copy_if(messages_.begin(), messages_.end(), std::back_inserter(to_window),
+               [&](const WindowMessage& message) { return message.window == window; });
+  return to_window;
+}
+
+WindowHandle FakeWindowTree::FindWindowA(const std::string& class_name,
+                                         const std::optional<std::string>& caption) {
+  return FindWindowExA(0, 0, class_name, caption);
+}
+
+WindowHandle FakeWindowTree::FindWindowExA(WindowHandle parent, WindowHandle start_child,
+                                           const std::string& class_name,
+                                           const std::optional<std::string>& caption) {
+  if (parent != 0 && !Exists(parent)) return 0;
+  const std::vector<WindowHandle> children = Children(parent);
+  auto next = children.begin();
+  if (start_child != 0) {
+    next = std::find(children.begin(), children.end(), start_child);
+    if (next == children.end()) return 0;
+    ++next;
+  }
+  const std::optional<std::string> ansi_caption =
+      caption ? std::optional<std::string>(Utf8ToCp1252(*caption)) : std::nullopt;
+  for (; next != children.end(); ++next) {
+    const Window& window = windows_.at(*next);
+    if (EqualIgnoringAsciiCase(window.class_name, class_name) &&
+        (!ansi_caption || EqualIgnoringAsciiCase(window.ansi_text, *ansi_caption))) {
+      return *next;
+    }
+  }
+  return 0;
+}
+
+int FakeWindowTree::GetWindowTextLengthA(WindowHandle window) {
+  const auto found = windows_.find(window);
+  return found == windows_.end() ? 0 : static_cast<int>(found->second.ansi_text.size());
+}
+
+std::string FakeWindowTree::GetWindowTextA(WindowHandle window, int size) {
+  const auto found = windows_.find(window);
+  if (found == windows_.end() || size <= 0) return {};
+  return Cp1252ToUtf8(found->second.ansi_text.substr(0, static_cast<std::size_t>(size - 1)));
+}
+
+void FakeWindowTree::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                  std::intptr_t lparam) {
+  Deliver({window, message, wparam, lparam, "", false});
+}
+
+void FakeWindowTree::SendSetText(WindowHandle window, const std::string& text) {
+  Deliver({window, wm::kSetText, 0, 0, Cp1252ToUtf8(Utf8ToCp1252(text)), false});
+}
+
+void FakeWindowTree::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                                  std::intptr_t lparam) {
+  Deliver({window, message, wparam, lparam, "", true});
+}
+
+std::string FakeWindowTree::ReadTextByMessage(WindowHandle window) { return Text(window); }
+
+void FakeWindowTree::Deliver(const WindowMessage& message) {
+  messages_.push_back(message);
+  if (!Exists(message.window)) return;
+  if (message.message == wm::kSetText) SetText(message.window, message.text);
+  if (message.message == wm::kClose) Remove(message.window);
+  std::vector<Reaction> matching;
+  for (const AttachedReaction& attached : reactions_) {
+    if (attached.window == message.window && attached.message == message.message) {
+      matching.push_back(attached.reaction);
+    }
+  }
+  for (const Reaction& reaction : matching) reaction(message);
+}
+
+}  // namespace napwell::testing

@@ -1,0 +1,111 @@
+#pragma once
+// An in-memory window tree that answers the WindowOps calls by the Win32 lookup rules, so that the
+// client automation and the chat scanner run against it without Windows.
+//
+// - Child order is creation order: a new window is the last child of its parent, until
+//   BringToFront makes it the first. Parent 0 is the desktop: its children are the top-level windows.
+// - FindWindowExA searches the children after the start child (from the first when it is 0); a
+//   start child that is not a child of the parent finds nothing. Class and caption compare without
+//   regard to ASCII case, as Windows compares them.
+// - Text is kept in the ANSI code page (Windows-1252): a character it lacks becomes "?", and
+//   lengths count ANSI characters. Tests read and write text as UTF-8.
+// - Every SendMessageA, SendSetText and PostMessageA is recorded in order, including those to
+//   handle 0 or to a window that is gone; such a message has no other effect. A message to a window
+//   is handled as DefWindowProc would (WM_SETTEXT sets the text, WM_CLOSE removes the window), then
+//   the reactions attached to that window and message run, in the order attached. Posted messages
+//   are handled at once, like sent ones.
+// - ReadTextByMessage returns a window's text; it is a read, not recorded.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "client/window_ops.h"
+
+namespace napwell::testing {
+
+struct WindowMessage {
+  WindowHandle window = 0;
+  unsigned message = 0;
+  std::uintptr_t wparam = 0;
+  std::intptr_t lparam = 0;
+  // WM_SETTEXT's text as the window received it, read back as UTF-8.
+  std::string text;
+  bool posted = false;
+  friend bool operator==(const WindowMessage&, const WindowMessage&) = default;
+};
+
+// Shorthands for expected records.
+WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
+                   std::intptr_t lparam = 0);
+WindowMessage SentText(WindowHandle window, const std::string& text);
+WindowMessage Posted(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
+                     std::intptr_t lparam = 0);
+
+// What WideCharToMultiByte and MultiByteToWideChar do between UTF-8 and code page 1252.
+std::string Utf8ToCp1252(std::string_view utf8);
+std::string Cp1252ToUtf8(std::string_view ansi);
+
+class FakeWindowTree final : public WindowOps {
+ public:
+  using Reaction = std::function<void(const WindowMessage&)>;
+
+  // Adds a window as the last child of the parent (0: a top-level window). Handles are never reused.
+  WindowHandle Add(WindowHandle parent, const std::string& class_name,
+                   const std::string& caption = "");
+  // Removes the window and everything inside it.
+  void Remove(WindowHandle window);
+  void BringToFront(WindowHandle window);
+  bool Exists(WindowHandle window) const;
+  // The children of the parent (0: the top-level windows) in child order.
+  std::vector<WindowHandle> Children(WindowHandle parent) const;
+
+  std::string Text(WindowHandle window) const;
+  void SetText(WindowHandle window, const std::string& text);
+
+  void React(WindowHandle window, unsigned message, Reaction reaction);
+
+  const std::vector<WindowMessage>& Messages() const { return messages_; }
+  std::vector<WindowMessage> MessagesTo(WindowHandle window) const;
+  void ClearMessages() { messages_.clear(); }
+
+  WindowHandle FindWindowA(const std::string& class_name,
+                           const std::optional<std::string>& caption) override;
+  WindowHandle FindWindowExA(WindowHandle parent, WindowHandle start_child,
+                             const std::string& class_name,
+                             const std::optional<std::string>& caption) override;
+  int GetWindowTextLengthA(WindowHandle window) override;
+  std::string GetWindowTextA(WindowHandle window, int size) override;
+  void SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                    std::intptr_t lparam) override;
+  void SendSetText(WindowHandle window, const std::string& text) override;
+  void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+                    std::intptr_t lparam) override;
+  std::string ReadTextByMessage(WindowHandle window) override;
+
+ private:
+  struct Window {
+    WindowHandle parent = 0;
+    std::string class_name;
+    std::string ansi_text;
+  };
+  struct AttachedReaction {
+    WindowHandle window;
+    unsigned message;
+    Reaction reaction;
+  };
+
+  void Deliver(const WindowMessage& message);
+
+  std::map<WindowHandle, Window> windows_;
+  // Child order of each parent that has children; key 0 holds the top-level windows.
+  std::map<WindowHandle, std::vector<WindowHandle>> children_;
+  std::vector<AttachedReaction> reactions_;
+  std::vector<WindowMessage> messages_;
+  WindowHandle next_handle_ = 0x1000;
+};
+
+}  // namespace napwell::testing
