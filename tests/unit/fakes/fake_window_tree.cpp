@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <iterator>
+#include <ostream>
 #include <utility>
 
 namespace napwell::testing {
@@ -84,6 +85,13 @@ bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
+
+void PrintTo(const WindowMessage& message, std::ostream* out) {
+  *out << (message.posted ? "posted " : "sent ") << std::hex << std::showbase << message.window
+       << " WM " << message.message << std::dec << " (" << message.wparam << ", " << message.lparam
+       << ")";
+  if (message.message == wm::kSetText) *out << " \"" << message.text << '"';
+}
 
 WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam,
                    std::intptr_t lparam) {

@@ -17,6 +17,7 @@
 // - ReadTextByMessage returns a window's text; it is a read, not recorded.
 #include <cstdint>
 #include <functional>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct WindowMessage {
   bool posted = false;
   friend bool operator==(const WindowMessage&, const WindowMessage&) = default;
 };
+
+// How GoogleTest shows a record, e.g. "sent 0x1008 WM 0xc (0, 0) \"hello\"".
+void PrintTo(const WindowMessage& message, std::ostream* out);
 
 // Shorthands for expected records.
 WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
