@@ -1,0 +1,25 @@
+#pragma once
+// What the client's windows tell the practice room.
+#include <windows.h>
+
+#include <string>
+
+namespace practice {
+
+class RoomWindow;
+class ImWindow;
+
+class ClientEvents {
+ public:
+  // Enter in a room's chat input box; the text is in ANSI bytes.
+  virtual void OnChatInput(RoomWindow& room, const std::string& text) = 0;
+  // The send icon of an instant message window was pressed.
+  virtual void OnInstantMessageSend(ImWindow& im, const std::string& text) = 0;
+  // An MDI child or a message box is being destroyed; its caption can still be read.
+  virtual void OnWindowGone(HWND window) = 0;
+
+ protected:
+  ~ClientEvents() = default;
+};
+
+}  // namespace practice

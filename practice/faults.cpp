@@ -1,0 +1,43 @@
+#include "practice/faults.h"
+
+#include <charconv>
+
+namespace practice {
+namespace {
+
+std::optional<int> PositiveNumber(const std::string& text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::string>& args) {
+  const std::string& name = args.at(0);
+  const std::string value = args.size() > 1 ? args[1] : "";
+  const std::string extra = args.size() > 2 ? args[2] : "";
+  if (name == "none" && args.size() == 1) {
+    faults = Faults{};
+  } else if (name == "im-window" && value == "never" && args.size() == 2) {
+    faults.im_window_never = true;
+  } else if (name == "im-window" && value == "normal" && args.size() == 2) {
+    faults.im_window_never = false;
+    faults.im_child_delay_ms = 0;
+  } else if (name == "im-window" && value == "slow" && PositiveNumber(extra)) {
+    faults.im_window_never = false;
+    faults.im_child_delay_ms = static_cast<unsigned>(*PositiveNumber(extra));
+  } else if (name == "quit-after-lines" && PositiveNumber(value) && args.size() == 2) {
+    faults.quit_after_lines = *PositiveNumber(value);
+  } else if (name == "close-room-after-lines" && PositiveNumber(value) && args.size() == 2) {
+    faults.close_room_after_lines = *PositiveNumber(value);
+  } else {
+    return "unknown fault";
+  }
+  return std::nullopt;
+}
+
+bool CountDown(int& lines_left) { return lines_left > 0 && --lines_left == 0; }
+
+}  // namespace practice

@@ -1,0 +1,28 @@
+#pragma once
+// Ways to make the practice room misbehave as a real client can, set with "fault" commands:
+//   fault none                      behave again
+//   fault im-window never           "aol://9293:NAME" opens no instant message window
+//   fault im-window slow MS         it makes the window's children one at a time, MS apart
+//   fault im-window normal
+//   fault quit-after-lines N        the client ends at once after N more lines from chat input
+//   fault close-room-after-lines N  the room closes after N more lines from its chat input
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace practice {
+
+struct Faults {
+  bool im_window_never = false;
+  unsigned im_child_delay_ms = 0;
+  int quit_after_lines = 0;        // 0: never
+  int close_room_after_lines = 0;  // 0: never
+};
+
+// Applies the fault command's arguments; the error text when they make no sense.
+std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::string>& args);
+
+// Counts one line from chat input against a countdown; true when the countdown reaches zero.
+bool CountDown(int& lines_left);
+
+}  // namespace practice

@@ -1,0 +1,160 @@
+// The commands of the practice room's standard input, one a line:
+//   signon NAME                 sign on: opens "Welcome, NAME!" (signing off whoever was on)
+//   signoff                     closes the welcome window
+//   open ROOM / close ROOM      opens a chat room window captioned ROOM, in front; closes it
+//   front ROOM                  brings the room to the front, first in child order
+//   say SPEAKER TEXT            says TEXT as SPEAKER in the front room
+//   sayin ROOM SPEAKER TEXT     the same in the named room
+//   flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]
+//                               says PREFIX1 .. PREFIXN as SPEAKER in the front room at the pace;
+//                               every EVERY-th line is MIXTEXT said by MIXSPEAKER instead; ends
+//                               with "flooded N"
+//   pace LINES_PER_SECOND       the flood's pace (default 500, i.e. 50 lines per 100 ms)
+//   transcript [ROOM]           replies "transcript ROOM TEXT" (the front room by default)
+//   windows                     lists every top-level window of the display (window_list.h)
+//   ping [TOKEN]                replies "pong TOKEN": every command before it has been handled
+//   fault ...                   see faults.h
+//   help                        replies with this list, one "help" event a line
+//   quit                        closes the room and ends the program
+// Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; said ROOM SPEAKER TEXT; keyword TEXT;
+// im TO TEXT; ims NAME on|off; flooded N; transcript ROOM TEXT; window ...; windows N; pong TOKEN;
+// fault quit; error TEXT; bye.
+#include <charconv>
+#include <sstream>
+
+#include "practice/event_output.h"
+#include "practice/practice_room.h"
+#include "practice/room_window.h"
+#include "practice/window_list.h"
+
+namespace practice {
+namespace {
+
+constexpr UINT kFloodTickMs = 10;
+
+std::optional<int> PositiveNumber(const std::string& text) {
+  int value = 0;
+  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
+  return value;
+}
+
+constexpr char kHelp[] =
+    "signon NAME\nsignoff\nopen ROOM\nclose ROOM\nfront ROOM\nsay SPEAKER TEXT\n"
+    "sayin ROOM SPEAKER TEXT\nflood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
+    "pace LINES_PER_SECOND\ntranscript [ROOM]\nwindows\nping [TOKEN]\n"
+    "fault none | im-window never|normal|slow MS | quit-after-lines N | close-room-after-lines N\n"
+    "help\nquit";
+
+}  // namespace
+
+void PracticeRoom::HandleCommandLine(const std::string& line) {
+  if (line.empty()) return;
+  std::variant<Command, std::string> parsed = ParseCommand(line);
+  if (const auto* error = std::get_if<std::string>(&parsed)) {
+    ReportError(*error);
+    return;
+  }
+  RunCommand(std::get<Command>(parsed));
+}
+
+void PracticeRoom::RunCommand(const Command& command) {
+  const std::string& verb = command.verb;
+  const std::vector<std::string>& args = command.args;
+  if (verb == "signon") {
+    SignOn(args[0]);
+  } else if (verb == "signoff") {
+    SignOff();
+  } else if (verb == "open") {
+    OpenRoom(args[0]);
+  } else if (verb == "close") {
+    CloseRoom(args[0]);
+  } else if (verb == "front") {
+    BringRoomToFront(args[0]);
+  } else if (verb == "say") {
+    if (RoomWindow* room = FrontRoom()) {
+      Say(*room, args[0], args[1]);
+    } else {
+      ReportError("no room is open");
+    }
+  } else if (verb == "sayin") {
+    if (RoomWindow* room = FindRoom(args[0])) {
+      Say(*room, args[1], args[2]);
+    } else {
+      ReportError("no room " + args[0]);
+    }
+  } else if (verb == "flood") {
+    StartFlood(args);
+  } else if (verb == "pace") {
+    if (const std::optional<int> pace = PositiveNumber(args[0])) {
+      lines_per_second_ = *pace;
+    } else {
+      ReportError("pace takes a positive number");
+    }
+  } else if (verb == "transcript") {
+    RoomWindow* room = args.empty() ? FrontRoom() : FindRoom(args[0]);
+    if (room != nullptr) {
+      EmitEvent({"transcript", room->name(), room->TranscriptText()});
+    } else {
+      ReportError("no such room");
+    }
+  } else if (verb == "windows") {
+    EmitWindowList();
+  } else if (verb == "ping") {
+    EmitEvent({"pong", args.empty() ? "" : args[0]});
+  } else if (verb == "fault") {
+    if (const std::optional<std::string> error = ApplyFault(faults_, args)) ReportError(*error);
+  } else if (verb == "help") {
+    std::istringstream lines(kHelp);
+    for (std::string help; std::getline(lines, help);) EmitEvent({"help", help});
+  } else if (verb == "quit") {
+    DestroyWindow(frame_);
+  }
+}
+
+void PracticeRoom::StartFlood(const std::vector<std::string>& args) {
+  if (flood_) return ReportError("a flood is running");
+  if (args.size() != 3 && args.size() != 6) return ReportError("flood takes 3 or 6 arguments");
+  const std::optional<int> count = PositiveNumber(args[0]);
+  if (!count) return ReportError("flood takes a positive count");
+  RoomWindow* room = FrontRoom();
+  if (room == nullptr) return ReportError("no room is open");
+  FloodRun run;
+  run.plan.count = *count;
+  run.plan.speaker = args[1];
+  run.plan.prefix = args[2];
+  if (args.size() == 6) {
+    const std::optional<int> every = PositiveNumber(args[3]);
+    if (!every) return ReportError("flood takes a positive interval for mixed lines");
+    run.plan.mix_every = *every;
+    run.plan.mix_speaker = args[4];
+    run.plan.mix_text = args[5];
+  }
+  run.room = room->window();
+  run.started_ms = GetTickCount64();
+  flood_ = std::move(run);
+  SetTimer(frame_, kFloodTimer, kFloodTickMs, nullptr);
+  OnFloodTick();
+}
+
+void PracticeRoom::OnFloodTick() {
+  if (!flood_) return;
+  RoomWindow* room = FindRoom(flood_->room);
+  if (room == nullptr) return EndFlood();
+  const auto elapsed = static_cast<long long>(GetTickCount64() - flood_->started_ms);
+  const int due = FloodLinesDue(elapsed, lines_per_second_, flood_->said, flood_->plan.count);
+  for (int i = 0; i < due; ++i) {
+    const FloodLine line = FloodLineAt(flood_->plan, ++flood_->said);
+    AddSaidLine(*room, line.speaker, line.text);
+  }
+  if (due > 0) room->ShowTranscript();
+  if (flood_->said == flood_->plan.count) EndFlood();
+}
+
+void PracticeRoom::EndFlood() {
+  KillTimer(frame_, kFloodTimer);
+  EmitEvent({"flooded", std::to_string(flood_->said)});
+  flood_.reset();
+}
+
+}  // namespace practice

@@ -1,0 +1,288 @@
+#include "practice/practice_room.h"
+
+#include <algorithm>
+#include <memory>
+
+#include "practice/america_online_box.h"
+#include "practice/client_controls.h"
+#include "practice/event_output.h"
+#include "practice/im_window.h"
+#include "practice/keyword_box.h"
+#include "practice/keywords.h"
+#include "practice/mdi_child.h"
+#include "practice/room_transcript.h"
+#include "practice/room_window.h"
+#include "practice/stdin_reader.h"
+#include "practice/welcome_window.h"
+#include "practice/win32_text.h"
+
+namespace practice {
+namespace {
+
+constexpr wchar_t kFrameClass[] = L"AOL Frame25";
+constexpr int kToolbarHeight = 32;
+constexpr int kKeywordBoxId = 101;
+constexpr UINT kFirstMdiChildId = 50000;
+
+RECT Place(int left, int top, int width, int height) {
+  return RECT{left, top, left + width, top + height};
+}
+
+}  // namespace
+
+HWND PracticeRoom::Create(HINSTANCE instance, const Options& options) {
+  RegisterClientControlClasses(instance);
+  RegisterChildClass(instance);
+  WNDCLASSEXW info{};
+  info.cbSize = sizeof info;
+  info.lpfnWndProc = FrameProc;
+  info.hInstance = instance;
+  info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  info.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+  info.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
+  info.lpszClassName = kFrameClass;
+  RegisterClassExW(&info);
+
+  CreateWindowExW(0, kFrameClass, L"Practice Room", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
+                  options.x, options.y, options.width, options.height, nullptr, nullptr, instance,
+                  this);
+  ShowWindow(frame_, SW_SHOW);
+  for (const std::string& room : options.rooms) OpenRoom(room);
+  if (!options.signon.empty()) SignOn(options.signon);
+  return frame_;
+}
+
+LRESULT CALLBACK PracticeRoom::FrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* room = static_cast<PracticeRoom*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    room->frame_ = frame;
+    SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(room));
+  }
+  auto* room = reinterpret_cast<PracticeRoom*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
+  if (room == nullptr) return DefFrameProcW(frame, nullptr, message, wparam, lparam);
+  return room->HandleFrameMessage(message, wparam, lparam);
+}
+
+LRESULT PracticeRoom::HandleFrameMessage(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_CREATE:
+      CreateFrameChildren();
+      return 0;
+    case WM_SIZE:
+      Layout(LOWORD(lparam), HIWORD(lparam));
+      return 0;
+    case WM_COMMAND:
+      if (LOWORD(wparam) < kFirstMdiChildId) {
+        OnFrameCommand(LOWORD(wparam), HIWORD(wparam));
+        return 0;
+      }
+      break;
+    case WM_TIMER:
+      if (wparam == kFloodTimer) OnFloodTick();
+      return 0;
+    case kCommandLineMessage: {
+      const std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(lparam));
+      HandleCommandLine(*line);
+      return 0;
+    }
+    case kInputEndedMessage:
+      DestroyWindow(frame_);
+      return 0;
+    case WM_DESTROY:
+      PostQuitMessage(0);
+      return 0;
+    default:
+      break;
+  }
+  return DefFrameProcW(frame_, mdi_area_, message, wparam, lparam);
+}
+
+void PracticeRoom::CreateFrameChildren() {
+  const auto instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(frame_, GWLP_HINSTANCE));
+  CLIENTCREATESTRUCT mdi{nullptr, kFirstMdiChildId};
+  mdi_area_ = CreateWindowExW(WS_EX_CLIENTEDGE, L"MDICLIENT", nullptr,
+                              WS_CHILD | WS_VISIBLE | WS_CLIPCHILDREN | WS_VSCROLL | WS_HSCROLL, 0,
+                              0, 10, 10, frame_, nullptr, instance, &mdi);
+  toolbar_ = CreateControl(frame_, kOuterToolbarClass, L"", 0, 0);
+  HWND inner_toolbar = CreateControl(toolbar_, kToolbarClass, L"", 0, 0);
+  HWND label = CreateControl(inner_toolbar, L"Static", L"Keyword", 0, 0);
+  MoveWindow(label, 6, 8, 56, 18, FALSE);
+  HWND combobox = CreateControl(inner_toolbar, kComboboxClass, L"", WS_BORDER, 0);
+  MoveWindow(combobox, 66, 4, 320, 24, FALSE);
+  keyword_box_ = CreateKeywordBox(combobox, kKeywordBoxId);
+  panel_.Create(frame_);
+}
+
+void PracticeRoom::Layout(int width, int height) {
+  MoveWindow(toolbar_, 0, 0, width, kToolbarHeight, TRUE);
+  MoveWindow(mdi_area_, 0, kToolbarHeight, width,
+             std::max(0, height - kToolbarHeight - SidePanel::kHeight), TRUE);
+  panel_.Place(0, height - SidePanel::kHeight, width);
+}
+
+void PracticeRoom::OnFrameCommand(int id, WORD code) {
+  if (id == kKeywordBoxId && code == kEnterPressed) {
+    const std::string keyword = WindowTextAnsi(keyword_box_);
+    SetWindowTextW(keyword_box_, L"");
+    GoToKeyword(keyword);
+    return;
+  }
+  switch (id) {
+    case kSignOnButton:
+      if (!panel_.ScreenName().empty()) SignOn(panel_.ScreenName());
+      break;
+    case kSignOffButton:
+      SignOff();
+      break;
+    case kOpenRoomButton:
+      if (!panel_.RoomName().empty()) OpenRoom(panel_.RoomName());
+      break;
+    case kCloseRoomButton:
+      CloseRoom(panel_.RoomName());
+      break;
+    case kFrontRoomButton:
+      BringRoomToFront(panel_.RoomName());
+      break;
+    case kSayButton:
+      if (RoomWindow* room = FrontRoom()) {
+        Say(*room, panel_.Speaker(), panel_.Text());
+        panel_.ClearText();
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void PracticeRoom::SignOn(const std::string& name) {
+  SignOff();
+  signed_on_ = name;
+  welcome_ = OpenMdiChild(mdi_area_, std::make_unique<WelcomeWindow>(*this),
+                          WideFromAnsi(WelcomeWindow::CaptionFor(name)), Place(8, 420, 320, 110));
+  ReportOpened(welcome_);
+}
+
+void PracticeRoom::SignOff() {
+  if (welcome_ != nullptr) CloseMdiChild(welcome_);
+}
+
+void PracticeRoom::OpenRoom(const std::string& name) {
+  if (FindRoom(name) != nullptr) {
+    BringRoomToFront(name);
+    return;
+  }
+  const int offset = 8 + 24 * static_cast<int>(rooms_.size() % 6);
+  auto room = std::make_unique<RoomWindow>(*this, name);
+  RoomWindow* opened = room.get();
+  if (OpenMdiChild(mdi_area_, std::move(room), WideFromAnsi(name), Place(offset, offset, 460, 400))) {
+    rooms_.push_back(opened);
+    ReportOpened(opened->window());
+  }
+}
+
+void PracticeRoom::CloseRoom(const std::string& name) {
+  if (RoomWindow* room = FindRoom(name)) {
+    CloseMdiChild(room->window());
+  } else {
+    ReportError("no room " + name);
+  }
+}
+
+void PracticeRoom::BringRoomToFront(const std::string& name) {
+  if (RoomWindow* room = FindRoom(name)) {
+    SendMessageW(mdi_area_, WM_MDIACTIVATE, reinterpret_cast<WPARAM>(room->window()), 0);
+  } else {
+    ReportError("no room " + name);
+  }
+}
+
+RoomWindow* PracticeRoom::FindRoom(const std::string& name) const {
+  const auto found = std::find_if(rooms_.begin(), rooms_.end(),
+                                  [&](RoomWindow* room) { return room->name() == name; });
+  return found == rooms_.end() ? nullptr : *found;
+}
+
+RoomWindow* PracticeRoom::FindRoom(HWND window) const {
+  const auto found = std::find_if(rooms_.begin(), rooms_.end(),
+                                  [&](RoomWindow* room) { return room->window() == window; });
+  return found == rooms_.end() ? nullptr : *found;
+}
+
+RoomWindow* PracticeRoom::FrontRoom() const {
+  for (HWND child = GetWindow(mdi_area_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    if (RoomWindow* room = FindRoom(child)) return room;
+  }
+  return nullptr;
+}
+
+void PracticeRoom::AddSaidLine(RoomWindow& room, const std::string& speaker,
+                               const std::string& text) {
+  const std::string clean_speaker = RemoveLineBreaks(speaker);
+  const std::string clean_text = RemoveLineBreaks(text);
+  room.AddLine(clean_speaker, clean_text);
+  EmitEvent({"said", room.name(), clean_speaker, clean_text});
+}
+
+void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::string& text) {
+  AddSaidLine(room, speaker, text);
+  room.ShowTranscript();
+}
+
+void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
+  if (signed_on_.empty() || RemoveLineBreaks(text).empty()) return;
+  Say(room, signed_on_, text);
+  room.ClearInput();
+  if (CountDown(faults_.close_room_after_lines)) {
+    PostMessageW(mdi_area_, WM_MDIDESTROY, reinterpret_cast<WPARAM>(room.window()), 0);
+  }
+  if (CountDown(faults_.quit_after_lines)) {
+    EmitEvent({"fault", "quit"});
+    ExitProcess(0);
+  }
+}
+
+void PracticeRoom::GoToKeyword(const std::string& keyword) {
+  EmitEvent({"keyword", keyword});
+  const std::optional<std::string> recipient = InstantMessageRecipient(keyword);
+  if (!recipient || faults_.im_window_never) return;
+  HWND im = OpenMdiChild(mdi_area_,
+                         std::make_unique<ImWindow>(*this, *recipient, faults_.im_child_delay_ms),
+                         ImWindow::kCaption, Place(40, 150, 380, 240));
+  ReportOpened(im);
+}
+
+void PracticeRoom::OnInstantMessageSend(ImWindow& im, const std::string& text) {
+  const std::string recipient = im.recipient();
+  const ImSwitch request = ImSwitchFor(recipient);
+  if (request == ImSwitch::None) {
+    EmitEvent({"im", recipient, text});
+    CloseMdiChild(im.window());
+    return;
+  }
+  const bool on = request == ImSwitch::On;
+  EmitEvent({"ims", signed_on_, on ? "on" : "off"});
+  HWND box = OpenAmericaOnlineBox(frame_,
+                                  on ? L"You are now accepting Instant Messages."
+                                     : L"You are now ignoring Instant Messages.",
+                                  *this);
+  ReportOpened(box);
+}
+
+void PracticeRoom::OnWindowGone(HWND window) {
+  EmitEvent({"closed", HandleText(window), ClassNameAnsi(window), WindowTextAnsi(window)});
+  std::erase_if(rooms_, [&](RoomWindow* room) { return room->window() == window; });
+  if (window == welcome_) {
+    welcome_ = nullptr;
+    signed_on_.clear();
+  }
+}
+
+void PracticeRoom::ReportOpened(HWND window) {
+  if (window == nullptr) return;
+  EmitEvent({"opened", HandleText(window), ClassNameAnsi(window), WindowTextAnsi(window)});
+}
+
+void PracticeRoom::ReportError(const std::string& text) { EmitEvent({"error", text}); }
+
+}  // namespace practice

@@ -1,0 +1,45 @@
+#pragma once
+// A chat room window. Its direct children, in child order: the transcript (first "RICHCNTL"),
+// the chat input box (second "RICHCNTL"), the people list ("_AOL_Listbox"), four "_AOL_Icon"
+// buttons (the first says the input box's text) and an "_AOL_Static" with the head count.
+#include <string>
+#include <string_view>
+
+#include "practice/client_events.h"
+#include "practice/mdi_child.h"
+#include "practice/room_transcript.h"
+
+namespace practice {
+
+class RoomWindow final : public MdiChild {
+ public:
+  RoomWindow(ClientEvents& events, std::string name) : events_(events), name_(std::move(name)) {}
+
+  const std::string& name() const { return name_; }
+  const std::string& TranscriptText() const { return transcript_.Text(); }
+  // Adds a line (parts without line breaks) to the transcript and the speaker to the people list;
+  // the window shows it at the next ShowTranscript.
+  void AddLine(std::string_view speaker, std::string_view text);
+  void ShowTranscript();
+  void ClearInput();
+
+ protected:
+  void OnCreate() override;
+  void OnSize(int width, int height) override;
+  bool OnCommand(int id, WORD code) override;
+  void OnDestroy() override;
+
+ private:
+  void AddPerson(std::string_view name);
+
+  ClientEvents& events_;
+  std::string name_;
+  RoomTranscript transcript_;
+  HWND transcript_box_ = nullptr;
+  HWND input_box_ = nullptr;
+  HWND people_ = nullptr;
+  HWND icons_[4] = {};
+  HWND head_count_ = nullptr;
+};
+
+}  // namespace practice
