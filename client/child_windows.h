@@ -1,5 +1,5 @@
 #pragma once
-// The direct children of one class under a parent, in child order, as a range: each step is one
+// The direct children of one class (any caption) under a parent, in child order, as a range: each step is one
 // FindWindowExA with the previous child as start child, and the range ends at the first 0.
 #include <optional>
 #include <string>
@@ -11,10 +11,8 @@ namespace napwell {
 
 class ChildWindows {
  public:
-  ChildWindows(WindowOps& ops, WindowHandle parent, std::string class_name,
-               std::optional<std::string> caption = std::nullopt)
-      : ops_(ops), parent_(parent), class_name_(std::move(class_name)),
-        caption_(std::move(caption)) {}
+  ChildWindows(WindowOps& ops, WindowHandle parent, std::string class_name)
+      : ops_(ops), parent_(parent), class_name_(std::move(class_name)) {}
 
   class Iterator {
    public:
@@ -49,13 +47,12 @@ class ChildWindows {
 
  private:
   WindowHandle Next(WindowHandle after) const {
-    return ops_.FindWindowExA(parent_, after, class_name_, caption_);
+    return ops_.FindWindowExA(parent_, after, class_name_, std::nullopt);
   }
 
   WindowOps& ops_;
   WindowHandle parent_;
   std::string class_name_;
-  std::optional<std::string> caption_;
 };
 
 }  // namespace napwell

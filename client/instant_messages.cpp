@@ -58,12 +58,13 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
   ops.SendMessageA(send_icon, wm::kLButtonUp, 0, 0);
 
   WindowHandle message_box = 0;
-  const bool settled = WaitFor(loop, timing, [&] {
+  WaitFor(loop, timing, [&] {
     message_box = ops.FindWindowA(client_class::kMessageBox, client_caption::kMessageBox);
     im_window = FindInstantMessageWindow(ops, mdi_area);
     return message_box != 0 || im_window == 0;
   });
-  if (!settled || message_box == 0) return;
+  // No box: the window closed by itself, or the wait gave up. Nothing is pressed or closed.
+  if (message_box == 0) return;
 
   const WindowHandle button =
       ops.FindWindowExA(message_box, 0, client_class::kButton, std::nullopt);
