@@ -24,7 +24,6 @@ class FakeEventLoop final : public EventLoop {
 
   Clock::time_point Now() override { return now_; }
   Clock::duration Elapsed() const { return now_ - kStart; }
-  void Advance(Clock::duration duration) { now_ += duration; }
 
   // Runs, in time order, the events that were due when the pass began. Events that they schedule
   // for now wait for the next pass, so a client can build a window one step per pass.
@@ -56,7 +55,6 @@ class FakeEventLoop final : public EventLoop {
 
   int passes() const { return passes_; }
   int sleeps() const { return sleeps_; }
-  bool idle() const { return events_.empty(); }
 
  private:
   struct Event {

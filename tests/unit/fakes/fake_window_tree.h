@@ -74,7 +74,6 @@ class FakeWindowTree final : public WindowOps {
 
   const std::vector<WindowMessage>& Messages() const { return messages_; }
   std::vector<WindowMessage> MessagesTo(WindowHandle window) const;
-  void ClearMessages() { messages_.clear(); }
 
   WindowHandle FindWindowA(const std::string& class_name,
                            const std::optional<std::string>& caption) override;
