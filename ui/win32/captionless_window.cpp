@@ -1,0 +1,20 @@
+#include "ui/win32/captionless_window.h"
+
+namespace napwell {
+namespace {
+constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
+// A tool window has no taskbar entry.
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+}  // namespace
+
+void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place) {
+  RECT outer{0, 0, Px(place.width), Px(place.height)};
+  AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
+  OffsetRect(&outer, Px(place.left) - outer.left, Px(place.top) - outer.top);
+  form.Create(nullptr, kStyle, kExStyle, outer);
+  SendMessageW(form.hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.icon()));
+  SendMessageW(form.hwnd(), WM_SETICON, ICON_SMALL,
+               reinterpret_cast<LPARAM>(resources.small_icon()));
+}
+
+}  // namespace napwell

@@ -1,0 +1,14 @@
+#pragma once
+// The common window style: a fixed dialog frame, no caption, no control box, no minimize or
+// maximize box, no taskbar entry.
+#include "ui/win32/container.h"
+#include "ui/win32/scale.h"
+#include "ui/win32/ui_resources.h"
+
+namespace napwell {
+
+// Creates the form hidden, its outer top-left corner at left, top and its client area of the
+// given size (all in twips), with napwell's icon.
+void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place);
+
+}  // namespace napwell

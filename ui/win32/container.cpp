@@ -1,0 +1,197 @@
+#include "ui/win32/container.h"
+
+#include <windowsx.h>
+
+#include "ui/label_hit_test.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/text_box.h"
+#include "ui/win32/wide_text.h"
+#include "ui/win32/window_timer.h"
+
+namespace napwell {
+namespace {
+
+constexpr wchar_t kClassName[] = L"napwell";
+
+void RegisterContainerClass(WNDPROC procedure) {
+  static const ATOM registered = [&] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = procedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = kClassName;
+    return RegisterClassExW(&window_class);
+  }();
+  (void)registered;
+}
+
+// Calls the handler of the label that the target names, or the surface's handler.
+void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> Label::*event,
+          const std::function<void()>& surface_event) {
+  const std::function<void()>& handler = target ? labels[*target].*event : surface_event;
+  if (handler) handler();
+}
+
+}  // namespace
+
+void Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
+  RegisterContainerClass(&Container::Procedure);
+  CreateWindowExW(ex_style, kClassName, L"", style, rect.left, rect.top, rect.right - rect.left,
+                  rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), this);
+}
+
+Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }
+
+void Container::SetVisible(Label& label, bool visible) {
+  if (label.visible == visible) return;
+  label.visible = visible;
+  Invalidate(label);
+}
+
+void Container::SetCaption(Label& label, const std::string& caption) {
+  if (label.caption == caption) return;
+  label.caption = caption;
+  Invalidate(label);
+}
+
+void Container::Attach(WindowTimer& timer) {
+  timers_.push_back(&timer);
+  timer.Attach(hwnd_, timers_.size());
+}
+
+void Container::Invalidate(const Label& label) {
+  if (!hwnd_) return;
+  const RECT area = PxRect(label.place);
+  InvalidateRect(hwnd_, &area, FALSE);
+}
+
+LRESULT CALLBACK Container::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_NCCREATE) {
+    auto* self = static_cast<Container*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
+    self->hwnd_ = window;
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+  }
+  auto* self = reinterpret_cast<Container*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return self ? self->Handle(message, wparam, lparam)
+              : DefWindowProcW(window, message, wparam, lparam);
+}
+
+LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  switch (message) {
+    case WM_PAINT:
+      Paint();
+      return 0;
+    case WM_ERASEBKGND:
+      return 1;  // WM_PAINT covers every pixel
+    case WM_LBUTTONDOWN:
+      Press(MouseButton::Left, lparam);
+      return 0;
+    case WM_RBUTTONDOWN:
+      Press(MouseButton::Right, lparam);
+      return 0;
+    case WM_MBUTTONDOWN:
+      Press(MouseButton::Middle, lparam);
+      return 0;
+    case WM_LBUTTONUP:
+      Release(MouseButton::Left, lparam);
+      return 0;
+    case WM_RBUTTONUP:
+      Release(MouseButton::Right, lparam);
+      return 0;
+    case WM_MBUTTONUP:
+      Release(MouseButton::Middle, lparam);
+      return 0;
+    case WM_MOUSEMOVE:
+      Move(lparam);
+      return 0;
+    case WM_CAPTURECHANGED:
+      if (reinterpret_cast<HWND>(lparam) != hwnd_) press_.Abandon();
+      return 0;
+    case WM_SETCURSOR:
+      if (look_.cursor && reinterpret_cast<HWND>(wparam) == hwnd_ && LOWORD(lparam) == HTCLIENT) {
+        SetCursor(look_.cursor);
+        return TRUE;
+      }
+      break;
+    case WM_CTLCOLOREDIT:
+    case WM_CTLCOLORSTATIC:
+      if (const TextBox* box = TextBox::FromWindow(reinterpret_cast<HWND>(lparam)))
+        return reinterpret_cast<LRESULT>(box->Colourize(reinterpret_cast<HDC>(wparam)));
+      break;
+    case WM_TIMER:
+      if (wparam >= 1 && wparam <= timers_.size()) timers_[wparam - 1]->OnTimerMessage();
+      return 0;
+    case WM_CLOSE:
+      return 0;  // napwell's windows are hidden, never closed
+  }
+  return DefWindowProcW(hwnd_, message, wparam, lparam);
+}
+
+void Container::Paint() {
+  PaintDc target(hwnd_);
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  // Painted off screen first, so that labels over the picture do not flicker.
+  MemoryDc buffer(target.get());
+  Bitmap canvas(CreateCompatibleBitmap(target.get(), client.right, client.bottom));
+  SelectGuard select_canvas(buffer.get(), canvas.get());
+  FillRect(buffer.get(), &client, Brush(CreateSolidBrush(look_.background.Resolve())).get());
+  if (look_.picture) {
+    BITMAP info{};
+    GetObjectW(look_.picture, sizeof info, &info);
+    MemoryDc picture(buffer.get());
+    SelectGuard select_picture(picture.get(), look_.picture);
+    BitBlt(buffer.get(), 0, 0, info.bmWidth, info.bmHeight, picture.get(), 0, 0, SRCCOPY);
+  }
+  if (look_.frame_caption) PaintFrameEdge(buffer.get(), client);
+  for (const Label& label : labels_)
+    if (label.visible) PaintLabel(buffer.get(), label, look_.font);
+  BitBlt(target.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
+}
+
+void Container::PaintFrameEdge(HDC dc, const RECT& client) {
+  SelectGuard font(dc, look_.font);
+  const std::wstring caption = Widen(*look_.frame_caption);
+  SIZE text{};
+  GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
+  RECT edge = client;
+  edge.top = text.cy / 2;
+  DrawEdge(dc, &edge, EDGE_ETCHED, BF_RECT);
+  RECT caption_area{6, 0, 6 + text.cx + 4, text.cy};
+  FillRect(dc, &caption_area, Brush(CreateSolidBrush(look_.background.Resolve())).get());
+  SetBkMode(dc, TRANSPARENT);
+  SetTextColor(dc, look_.caption_colour.Resolve());
+  TextOutW(dc, caption_area.left + 2, 0, caption.c_str(), static_cast<int>(caption.size()));
+}
+
+MouseTarget Container::LabelAt(LPARAM point) const {
+  std::vector<LabelBox> boxes;
+  boxes.reserve(labels_.size());
+  for (const Label& label : labels_) {
+    const RECT r = PxRect(label.place);
+    boxes.push_back({{r.left, r.top, r.right - r.left, r.bottom - r.top}, label.visible});
+  }
+  return TopmostLabelAt(boxes, {GET_X_LPARAM(point), GET_Y_LPARAM(point)});
+}
+
+void Container::Press(MouseButton button, LPARAM point) {
+  const MouseTarget target = LabelAt(point);
+  if (!press_.Press(button, target)) return;
+  SetCapture(hwnd_);
+  Fire(labels_, target, &Label::mouse_down, mouse_down);
+}
+
+void Container::Release(MouseButton button, LPARAM point) {
+  const auto release = press_.Release(button, LabelAt(point));
+  if (!release) return;
+  if (GetCapture() == hwnd_) ReleaseCapture();
+  Fire(labels_, release->target, &Label::mouse_up, {});
+  if (release->click) Fire(labels_, release->target, &Label::click, {});
+}
+
+void Container::Move(LPARAM point) {
+  Fire(labels_, press_.MoveTarget(LabelAt(point)), &Label::mouse_move, mouse_move);
+}
+
+}  // namespace napwell

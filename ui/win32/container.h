@@ -1,0 +1,71 @@
+#pragma once
+// A window that holds windowless labels: a form, a frame or a picture box. It paints its surface
+// and its labels back to front, and routes the mouse to the topmost visible label under the
+// pointer; a press captures the mouse so that the release goes to the pressed label.
+#include <windows.h>
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "ui/press_tracker.h"
+#include "ui/win32/colour.h"
+#include "ui/win32/label.h"
+
+namespace napwell {
+
+class WindowTimer;
+
+struct ContainerLook {
+  Colour background = colours::kButtonFace;
+  HFONT font = nullptr;           // the font of its labels that have none of their own
+  HBITMAP picture = nullptr;      // drawn unscaled from the top-left corner
+  std::optional<std::string> frame_caption{};  // a frame: an etched edge with this caption
+  Colour caption_colour = colours::kButtonText;
+  HCURSOR cursor = nullptr;       // over its own surface; the arrow when none
+};
+
+class Container {
+ public:
+  explicit Container(ContainerLook look) : look_(std::move(look)) {}
+  Container(const Container&) = delete;
+  Container& operator=(const Container&) = delete;
+
+  // A top-level window when parent is null, else a child window; the rectangle is in pixels,
+  // relative to the parent's client area for a child.
+  void Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect);
+  HWND hwnd() const { return hwnd_; }
+  HFONT font() const { return look_.font; }
+
+  // Adds a label in front of those added before; the reference stays valid.
+  Label& Add(Label label);
+  void SetVisible(Label& label, bool visible);
+  void SetCaption(Label& label, const std::string& caption);
+  // A timer of this window: its WM_TIMER messages go to it.
+  void Attach(WindowTimer& timer);
+
+  // Events of the container's own surface.
+  std::function<void()> mouse_down;
+  std::function<void()> mouse_move;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  void Paint();
+  void PaintFrameEdge(HDC dc, const RECT& client);
+  MouseTarget LabelAt(LPARAM point) const;
+  void Press(MouseButton button, LPARAM point);
+  void Release(MouseButton button, LPARAM point);
+  void Move(LPARAM point);
+  void Invalidate(const Label& label);
+
+  ContainerLook look_;
+  HWND hwnd_ = nullptr;
+  std::deque<Label> labels_;  // back to front
+  PressTracker press_;
+  std::vector<WindowTimer*> timers_;
+};
+
+}  // namespace napwell

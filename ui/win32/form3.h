@@ -1,0 +1,25 @@
+#pragma once
+// The commands window: the list of chat commands, with the common title bar " commands".
+#include "client/event_loop.h"
+#include "core/ports.h"
+#include "ui/win32/container.h"
+#include "ui/win32/title_bar.h"
+#include "ui/win32/ui_resources.h"
+
+namespace napwell {
+
+class Form3 final : public CommandsWindow {
+ public:
+  Form3(const UiResources& resources, EventLoop& loop);
+  // The first show creates the window and runs its Load; later ones show it where it was hidden.
+  void Show() override;
+
+ private:
+  void Load();
+
+  const UiResources& resources_;
+  Container form_;
+  TitleBar title_;
+};
+
+}  // namespace napwell

@@ -1,0 +1,46 @@
+#pragma once
+// A single-line text box (EDIT) with a text colour of its own. Its container answers the colour
+// messages through Colourize.
+#include <windows.h>
+
+#include <functional>
+#include <string>
+
+#include "ui/win32/colour.h"
+#include "ui/win32/gdi.h"
+#include "ui/win32/scale.h"
+
+namespace napwell {
+
+class TextBox {
+ public:
+  TextBox(Colour text, Colour back);
+  TextBox(const TextBox&) = delete;
+  TextBox& operator=(const TextBox&) = delete;
+
+  void Create(HWND container, const TwipRect& place, HFONT font);
+  HWND hwnd() const { return hwnd_; }
+  // The text box behind a window handle, or null when the window is not one.
+  static const TextBox* FromWindow(HWND window);
+
+  std::string Text() const;
+  void SetText(const std::string& text);
+  void SetReadOnly(bool read_only);
+  void SetTextColour(Colour colour);
+  HBRUSH Colourize(HDC dc) const;
+
+  // Tab and Shift+Tab move the focus here (the boxes of a window form a ring).
+  TextBox* next_in_tab_order = nullptr;
+  std::function<void()> mouse_move;
+
+ private:
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+
+  HWND hwnd_ = nullptr;
+  WNDPROC edit_procedure_ = nullptr;
+  Colour text_;
+  Colour back_;
+  Brush back_brush_;
+};
+
+}  // namespace napwell

@@ -1,0 +1,69 @@
+#include "ui/win32/title_bar.h"
+
+#include "ui/win32/window_behaviours.h"
+
+namespace napwell {
+namespace {
+constexpr TwipRect kPlace{0, 0, 1815, 255};
+constexpr double kButtonSize = 255;
+}  // namespace
+
+TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec spec)
+    : loop_(loop),
+      picture_({.font = spec.picture_font, .picture = resources.title_picture()}) {
+  const auto drag = [this] { DragAndSettle(form_, loop_); };
+  if (spec.drag_by_picture) picture_.mouse_down = drag;
+
+  // Back to front.
+  title_ = &picture_.Add({.caption = spec.title,
+                          .place = {spec.title_left, 0, 735, kButtonSize},
+                          .alignment = Alignment::Centre,
+                          .transparent = true,
+                          .font = spec.title_font,
+                          .mouse_down = drag});
+  if (spec.roll) {
+    const RollHeights heights = *spec.roll;
+    roll_up_ = &picture_.Add({.caption = "^",
+                              .place = {0, 0, kButtonSize, kButtonSize},
+                              .alignment = Alignment::Centre,
+                              .transparent = true,
+                              .back = colours::kGrey,
+                              .font = resources.arial_8_25(),
+                              .click = [this, heights] { Roll(heights.up, *roll_up_, *roll_down_); }});
+    roll_down_ = &picture_.Add(
+        {.caption = "v",
+         .place = {0, 0, kButtonSize, kButtonSize},
+         .alignment = Alignment::Centre,
+         .transparent = true,
+         .back = colours::kGrey,
+         .visible = false,
+         .click = [this, heights] { Roll(heights.down, *roll_down_, *roll_up_); }});
+  }
+  close_ = &picture_.Add({.caption = "x",
+                          .place = {1560, 0, kButtonSize, kButtonSize},
+                          .alignment = Alignment::Centre,
+                          .back = colours::kGreen,
+                          .font = spec.close_font,
+                          .click = std::move(spec.close)});
+  minimize_ = &picture_.Add({.caption = "-",
+                             .place = {1320, 0, kButtonSize, kButtonSize},
+                             .alignment = Alignment::Right,
+                             .transparent = true,
+                             .back = colours::kGrey,
+                             .font = resources.arial_8_25(),
+                             .click = [this] { Minimize(form_); }});
+}
+
+void TitleBar::Create(HWND form) {
+  form_ = form;
+  picture_.Create(form, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, PxRect(kPlace));
+}
+
+// "^": roll up, show "v", hide "^"; "v" the other way round.
+void TitleBar::Roll(double height, Label& hide, Label& show) {
+  SetOuterHeight(form_, height);
+  picture_.SetVisible(show, true);
+  picture_.SetVisible(hide, false);
+}
+
+}  // namespace napwell

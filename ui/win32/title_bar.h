@@ -1,0 +1,57 @@
+#pragma once
+// Picture1, every window's self-drawn title bar: the title picture with "^"/"v" (roll), the title
+// (drag), "-" (minimize) and "x" (the window's own close action) on it.
+#include <windows.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "client/event_loop.h"
+#include "ui/win32/container.h"
+#include "ui/win32/ui_resources.h"
+
+namespace napwell {
+
+struct RollHeights {
+  double up;    // outer heights in twips
+  double down;
+};
+
+struct TitleBarSpec {
+  std::string title{};
+  double title_left = 480;
+  HFONT picture_font = nullptr;  // the font of the labels without one of their own
+  HFONT title_font = nullptr;
+  HFONT close_font = nullptr;
+  std::optional<RollHeights> roll{};  // none: no "^" and "v"
+  bool drag_by_picture = true;      // else the title label alone drags the window
+  std::function<void()> close{};
+};
+
+class TitleBar {
+ public:
+  TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec spec);
+  void Create(HWND form);
+
+  Container& picture() { return picture_; }
+  Label& title() { return *title_; }
+  Label* roll_up() { return roll_up_; }
+  Label* roll_down() { return roll_down_; }
+  Label& minimize() { return *minimize_; }
+  Label& close() { return *close_; }
+
+ private:
+  void Roll(double height, Label& hide, Label& show);
+
+  EventLoop& loop_;
+  HWND form_ = nullptr;
+  Container picture_;
+  Label* title_ = nullptr;
+  Label* roll_up_ = nullptr;
+  Label* roll_down_ = nullptr;
+  Label* minimize_ = nullptr;
+  Label* close_ = nullptr;
+};
+
+}  // namespace napwell

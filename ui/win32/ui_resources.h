@@ -1,0 +1,33 @@
+#pragma once
+// The fonts and images the three windows share, made once at start.
+#include <windows.h>
+
+#include "ui/win32/gdi.h"
+
+namespace napwell {
+
+class UiResources {
+ public:
+  explicit UiResources(HINSTANCE instance);
+
+  HFONT arial_6_75() const { return arial_6_75_.get(); }
+  HFONT arial_8_25() const { return arial_8_25_.get(); }
+  HFONT ms_sans_serif_8_25() const { return ms_sans_serif_8_25_.get(); }
+  // The 106 x 16 title-bar picture.
+  HBITMAP title_picture() const { return title_picture_.get(); }
+  // The pointer over Form1's and Form2's surface, hot spot at the top-left.
+  HCURSOR pointer() const { return pointer_; }
+  HICON icon() const { return icon_; }
+  HICON small_icon() const { return small_icon_; }
+
+ private:
+  Font arial_6_75_;
+  Font arial_8_25_;
+  Font ms_sans_serif_8_25_;
+  Bitmap title_picture_;
+  HCURSOR pointer_;
+  HICON icon_;
+  HICON small_icon_;
+};
+
+}  // namespace napwell
