@@ -1,0 +1,14 @@
+#pragma once
+// UTF-8, the program's own text, to and from UTF-16, the text of Windows' wide calls.
+#include <string>
+#include <string_view>
+
+namespace napwell {
+
+// Invalid UTF-8 (a stray byte, a cut or overlong sequence, a surrogate) becomes U+FFFD, one for
+// each byte that starts no valid sequence.
+std::u16string Utf8ToUtf16(std::string_view utf8);
+// An unpaired surrogate becomes U+FFFD.
+std::string Utf16ToUtf8(std::u16string_view utf16);
+
+}  // namespace napwell
