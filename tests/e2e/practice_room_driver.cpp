@@ -1,0 +1,192 @@
+#include "tests/e2e/practice_room_driver.h"
+
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <unistd.h>
+
+#include <charconv>
+
+#include "practice/escaping.h"
+#include "practice/event_line.h"
+
+namespace e2e {
+namespace {
+
+template <typename Number>
+Number ToNumber(const std::string& text) {
+  Number value{};
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+}  // namespace
+
+PracticeRoomDriver::PracticeRoomDriver(std::unique_ptr<ChildProcess> process)
+    : process_(std::move(process)), reader_([this] { ReadEvents(); }) {}
+
+PracticeRoomDriver::~PracticeRoomDriver() {
+  process_->Stop();
+  {
+    std::lock_guard lock(mutex_);
+    stopping_ = true;
+  }
+  reader_.join();
+}
+
+void PracticeRoomDriver::ReadEvents() {
+  std::string pending;
+  char buffer[8192];
+  while (true) {
+    {
+      std::lock_guard lock(mutex_);
+      if (stopping_) break;
+    }
+    pollfd wait{process_->stdout_fd(), POLLIN, 0};
+    if (poll(&wait, 1, 100) <= 0) continue;
+    const ssize_t got = read(process_->stdout_fd(), buffer, sizeof buffer);
+    if (got <= 0) break;
+    pending.append(buffer, static_cast<std::size_t>(got));
+    std::size_t end;
+    while ((end = pending.find('\n')) != std::string::npos) {
+      const std::string line = pending.substr(0, end);
+      pending.erase(0, end + 1);
+      Event event{"", {}, line};
+      if (std::optional<std::vector<std::string>> fields = practice::ParseEventLine(line)) {
+        event.kind = fields->front();
+        event.fields.assign(fields->begin() + 1, fields->end());
+      } else {
+        event.kind = "unreadable";
+      }
+      std::lock_guard lock(mutex_);
+      events_.push_back(std::move(event));
+      arrived_.notify_all();
+    }
+  }
+  std::lock_guard lock(mutex_);
+  ended_ = true;
+  arrived_.notify_all();
+}
+
+void PracticeRoomDriver::Send(const std::string& line) {
+  const std::string text = line + "\n";
+  std::size_t written = 0;
+  while (written < text.size()) {
+    const ssize_t done = write(process_->stdin_fd(), text.data() + written, text.size() - written);
+    if (done <= 0) return;
+    written += static_cast<std::size_t>(done);
+  }
+}
+
+bool PracticeRoomDriver::Command(const std::string& line) {
+  const std::size_t first = EventCount();
+  const std::string token = "command-" + std::to_string(++ping_count_);
+  Send(line);
+  Send("ping " + token);
+  const std::optional<std::size_t> answer = WaitFrom(
+      first,
+      [&](const Event& event) {
+        return event.kind == "error" ||
+               (event.kind == "pong" && event.fields == std::vector<std::string>{token});
+      },
+      kEventTimeout);
+  if (!answer) {
+    ADD_FAILURE() << "the practice room did not handle \"" << line << "\"";
+    return false;
+  }
+  std::lock_guard lock(mutex_);
+  if (events_[*answer].kind == "error") {
+    ADD_FAILURE() << "the practice room refused \"" << line << "\": " << events_[*answer].line;
+    return false;
+  }
+  return true;
+}
+
+std::size_t PracticeRoomDriver::EventCount() const {
+  std::lock_guard lock(mutex_);
+  return events_.size();
+}
+
+std::optional<std::size_t> PracticeRoomDriver::WaitFrom(
+    std::size_t start, const std::function<bool(const Event&)>& match,
+    std::chrono::milliseconds timeout) {
+  std::unique_lock lock(mutex_);
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    for (; start < events_.size(); ++start) {
+      if (match(events_[start])) return start;
+    }
+    if (ended_ || arrived_.wait_until(lock, deadline) == std::cv_status::timeout) {
+      return std::nullopt;
+    }
+  }
+}
+
+std::optional<Event> PracticeRoomDriver::WaitFor(const std::function<bool(const Event&)>& match,
+                                                 std::chrono::milliseconds timeout) {
+  std::size_t start;
+  {
+    std::lock_guard lock(mutex_);
+    start = next_;
+  }
+  const std::optional<std::size_t> found = WaitFrom(start, match, timeout);
+  if (!found) return std::nullopt;
+  std::lock_guard lock(mutex_);
+  next_ = std::max(next_, *found + 1);
+  return events_[*found];
+}
+
+std::optional<Event> PracticeRoomDriver::WaitFor(const std::string& kind,
+                                                 const std::vector<std::string>& fields,
+                                                 std::chrono::milliseconds timeout) {
+  return WaitFor(
+      [&](const Event& event) {
+        return event.kind == kind && event.fields.size() >= fields.size() &&
+               std::equal(fields.begin(), fields.end(), event.fields.begin());
+      },
+      timeout);
+}
+
+std::vector<Event> PracticeRoomDriver::Events() const {
+  std::lock_guard lock(mutex_);
+  return events_;
+}
+
+std::string PracticeRoomDriver::Transcript(const std::string& room) {
+  const std::size_t first = EventCount();
+  Send(room.empty() ? "transcript" : "transcript " + practice::EscapeBytes(room));
+  const std::optional<std::size_t> reply = WaitFrom(
+      first,
+      [](const Event& event) {
+        return (event.kind == "transcript" && event.fields.size() == 2) || event.kind == "error";
+      },
+      kEventTimeout);
+  if (!reply) return "";
+  std::lock_guard lock(mutex_);
+  return events_[*reply].kind == "transcript" ? events_[*reply].fields[1] : "";
+}
+
+std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {
+  const std::size_t first = EventCount();
+  Send("windows");
+  const std::optional<std::size_t> end =
+      WaitFrom(first, [](const Event& event) { return event.kind == "windows"; }, kEventTimeout);
+  std::vector<TopLevelWindow> windows;
+  if (!end) return windows;
+  std::lock_guard lock(mutex_);
+  for (std::size_t i = first; i < *end; ++i) {
+    const Event& event = events_[i];
+    if (event.kind != "window" || event.fields.size() != 11) continue;
+    const std::vector<std::string>& f = event.fields;
+    windows.push_back({ToNumber<std::uint32_t>(f[0]), ToNumber<std::uint32_t>(f[1]), f[2], f[3],
+                       ToNumber<int>(f[4]), ToNumber<int>(f[5]), ToNumber<int>(f[6]),
+                       ToNumber<int>(f[7]), f[8] == "1", f[9] == "1", f[10] == "1"});
+  }
+  return windows;
+}
+
+bool PracticeRoomDriver::Quit(std::chrono::milliseconds timeout) {
+  Send("quit");
+  return process_->WaitForExit(timeout).has_value();
+}
+
+}  // namespace e2e

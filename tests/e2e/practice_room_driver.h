@@ -1,0 +1,87 @@
+#pragma once
+// The practice room seen from a test: commands go to its standard input, and its standard output
+// is read on a thread into a list of events (see practice/event_line.h and
+// practice/practice_commands.cpp for both protocols). Waits look for the next matching event after
+// the one the previous wait returned, so a test reads the events in order and none is missed.
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/child_process.h"
+
+namespace e2e {
+
+inline constexpr std::chrono::seconds kEventTimeout{30};
+
+struct Event {
+  std::string kind;
+  std::vector<std::string> fields;  // unescaped: the exact bytes
+  std::string line;                 // as the room wrote it, for messages
+};
+
+struct TopLevelWindow {
+  std::uint32_t handle = 0;
+  std::uint32_t process_id = 0;
+  std::string class_name;
+  std::string caption;
+  int left = 0, top = 0, width = 0, height = 0;
+  bool visible = false, minimized = false, topmost = false;
+};
+
+class PracticeRoomDriver {
+ public:
+  explicit PracticeRoomDriver(std::unique_ptr<ChildProcess> process);
+  ~PracticeRoomDriver();
+
+  // Writes one command line without waiting for it to be handled.
+  void Send(const std::string& line);
+  // Sends the command and waits until the room has handled it; false (with a test failure
+  // naming the room's error) when the room answered with an error or did not answer.
+  bool Command(const std::string& line);
+
+  // The next event after the last awaited one that the predicate accepts, or none when it did not
+  // come within the timeout (or the room ended first).
+  std::optional<Event> WaitFor(const std::function<bool(const Event&)>& match,
+                               std::chrono::milliseconds timeout = kEventTimeout);
+  // The next event of this kind whose first fields are these.
+  std::optional<Event> WaitFor(const std::string& kind, const std::vector<std::string>& fields = {},
+                               std::chrono::milliseconds timeout = kEventTimeout);
+  // Every event so far, awaited or not.
+  std::vector<Event> Events() const;
+
+  // The room's transcript ("" for the front room) as it holds it; empty when there is no such room.
+  std::string Transcript(const std::string& room = "");
+  // Every top-level window of the display, frontmost first.
+  std::vector<TopLevelWindow> Windows();
+
+  // Sends "quit" and waits for the program to end.
+  bool Quit(std::chrono::milliseconds timeout = kEventTimeout);
+  ChildProcess& process() { return *process_; }
+
+ private:
+  void ReadEvents();
+  std::size_t EventCount() const;
+  // The index of the first event from `start` on that matches, once it has come.
+  std::optional<std::size_t> WaitFrom(std::size_t start,
+                                      const std::function<bool(const Event&)>& match,
+                                      std::chrono::milliseconds timeout);
+
+  std::unique_ptr<ChildProcess> process_;
+  mutable std::mutex mutex_;
+  std::condition_variable arrived_;
+  std::vector<Event> events_;
+  std::size_t next_ = 0;  // where the next wait starts looking
+  bool ended_ = false;
+  bool stopping_ = false;
+  int ping_count_ = 0;
+  std::thread reader_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,115 @@
+#include "tests/e2e/session.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <stdexcept>
+
+#include "tests/e2e/wine.h"
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string CurrentTestName() {
+  const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  if (test == nullptr) return "session";
+  std::string name = std::string(test->test_suite_name()) + "." + test->name();
+  for (char& c : name) {
+    if (c == '/') c = '_';
+  }
+  return name;
+}
+
+void RequireFile(const std::string& path) {
+  if (!fs::exists(path)) throw std::runtime_error(path + " is missing: build the Windows presets");
+}
+
+}  // namespace
+
+std::string WinePrefixPath() { return NAPWELL_E2E_WINEPREFIX; }
+std::string ArtifactsRoot() { return NAPWELL_E2E_ARTIFACTS; }
+
+std::string Session::Win32Exe(const std::string& relative) {
+  return std::string(NAPWELL_WIN32_DIR) + "/" + relative;
+}
+
+std::string Session::Win64Exe(const std::string& relative) {
+  return std::string(NAPWELL_WIN64_DIR) + "/" + relative;
+}
+
+Session::Session() : artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()) {
+  std::signal(SIGPIPE, SIG_IGN);
+  fs::remove_all(artifacts_dir_);
+  fs::create_directories(artifacts_dir_);
+  if (!WinePrefixIsReady(WinePrefixPath())) {
+    throw std::runtime_error("no Wine prefix at " + WinePrefixPath() +
+                             ": run the e2e_wine_prefix test first");
+  }
+  if (const char* given = std::getenv("NAPWELL_E2E_DISPLAY"); given != nullptr && *given != '\0') {
+    display_ = given;
+  } else {
+    xvfb_ = XvfbDisplay::Start(artifacts_dir_ + "/xvfb.log");
+    display_ = xvfb_->name();
+  }
+  mouse_ = Mouse(display_);
+  // A server left from another display would give this one's programs the wrong screen.
+  KillWineServer(WinePrefixPath());
+}
+
+Session::~Session() {
+  napwell_.reset();
+  room_.reset();
+  KillWineServer(WinePrefixPath());
+  xvfb_.reset();
+}
+
+ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
+                                 const std::vector<std::string>& args,
+                                 const std::string& log_name) {
+  RequireFile(exe);
+  ProcessSpec spec;
+  spec.argv = {loader, exe};
+  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
+  spec.env_overrides = WineEnvironment(WinePrefixPath(), display_);
+  spec.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
+  return spec;
+}
+
+PracticeRoomDriver& Session::StartPracticeRoom(const std::vector<std::string>& args) {
+  ProcessSpec spec =
+      WineProgram(kWine64Loader, Win64Exe("practice/practice_room.exe"), args, "practice_room");
+  spec.pipe_stdin = true;
+  spec.pipe_stdout = true;
+  room_ = std::make_unique<PracticeRoomDriver>(std::make_unique<ChildProcess>(spec));
+  // The first Wine program on a display also starts the server and the desktop.
+  if (!room_->WaitFor("ready", {}, std::chrono::seconds(90))) {
+    throw std::runtime_error("the practice room did not get ready; see " + spec.stderr_path);
+  }
+  return *room_;
+}
+
+ChildProcess& Session::StartNapwell() {
+  napwell_ = std::make_unique<ChildProcess>(
+      WineProgram(kWine32Loader, Win32Exe("app/napwell.exe"), {}, "napwell"));
+  return *napwell_;
+}
+
+RunResult Session::RunWin32(const std::string& exe, const std::vector<std::string>& args,
+                            std::chrono::milliseconds timeout) {
+  return RunToEnd(WineProgram(kWine32Loader, exe, args, fs::path(exe).stem().string()), timeout);
+}
+
+std::string Session::Screenshot(const std::string& name) {
+  const std::string path = artifacts_dir_ + "/" + name + ".png";
+  ProcessSpec spec;
+  spec.argv = {"/usr/bin/import", "-window", "root", "-display", display_, path};
+  const RunResult result = RunToEnd(spec, std::chrono::seconds(30));
+  if (result.timed_out || result.exit_status != 0) ADD_FAILURE() << "no screenshot " << path;
+  return path;
+}
+
+}  // namespace e2e

@@ -1,0 +1,75 @@
+#pragma once
+// The end-to-end harness: one test's world of an X display, the harness's Wine prefix, the
+// practice room and the programs under test, all stopped when the Session ends, even after a
+// failed assertion.
+//
+//   e2e::Session session;                                   // Xvfb on a free display
+//   e2e::PracticeRoomDriver& room = session.StartPracticeRoom({"--room", "Lobby"});
+//   room.Command("signon Tarvish");                         // handled when it returns
+//   session.StartNapwell();                                  // 32-bit napwell.exe under Wine
+//   room.WaitFor("said", {"Lobby", "Tarvish"});              // the next line said there
+//   session.mouse().Click(330, 180);                         // real pointer input (xdotool)
+//   session.Screenshot("after-click");                       // kept under the artifacts dir
+//   e2e::RunResult probe = session.RunWin32(session.Win32Exe("tests/win/client_probe.exe"), {"name"});
+//
+// Set NAPWELL_E2E_DISPLAY (e.g. ":0") to run on that display instead of a new Xvfb. The Windows
+// builds are found in NAPWELL_WIN32_DIR and NAPWELL_WIN64_DIR (CMake cache variables); the prefix,
+// created once by the e2e_wine_prefix fixture, and the artifacts live in the native build tree.
+// Each test's artifacts (screenshots, the programs' standard error) go to
+// <artifacts>/<Suite>.<Test>/.
+#include <chrono>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/child_process.h"
+#include "tests/e2e/mouse.h"
+#include "tests/e2e/practice_room_driver.h"
+#include "tests/e2e/xvfb_display.h"
+
+namespace e2e {
+
+std::string WinePrefixPath();
+std::string ArtifactsRoot();
+
+class Session {
+ public:
+  Session();
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  const std::string& display() const { return display_; }
+  const std::string& artifacts_dir() const { return artifacts_dir_; }
+  Mouse& mouse() { return mouse_; }
+
+  // Paths of the Windows builds' outputs, e.g. Win32Exe("app/napwell.exe").
+  static std::string Win32Exe(const std::string& relative);
+  static std::string Win64Exe(const std::string& relative);
+
+  // Starts the 64-bit practice room (placed clear of napwell's windows unless the arguments say
+  // otherwise) and waits until it is ready; throws std::runtime_error if it does not get ready.
+  PracticeRoomDriver& StartPracticeRoom(const std::vector<std::string>& args = {});
+  PracticeRoomDriver& room() { return *room_; }
+  // Starts the 32-bit release napwell.exe; it runs until the Session ends or it ends itself.
+  ChildProcess& StartNapwell();
+  // Runs a 32-bit Windows program to its end, returning its standard output.
+  RunResult RunWin32(const std::string& exe, const std::vector<std::string>& args,
+                     std::chrono::milliseconds timeout = std::chrono::seconds(60));
+
+  // A PNG of the whole display, saved as <artifacts_dir>/<name>.png; returns its path.
+  std::string Screenshot(const std::string& name);
+
+ private:
+  ProcessSpec WineProgram(const char* loader, const std::string& exe,
+                          const std::vector<std::string>& args, const std::string& log_name);
+
+  std::string artifacts_dir_;
+  std::unique_ptr<XvfbDisplay> xvfb_;
+  std::string display_;
+  Mouse mouse_{""};
+  std::unique_ptr<PracticeRoomDriver> room_;
+  std::unique_ptr<ChildProcess> napwell_;
+};
+
+}  // namespace e2e

@@ -1,0 +1,53 @@
+#include "tests/e2e/wine.h"
+
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+namespace e2e {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path ReadyStamp(const std::string& prefix) { return fs::path(prefix) / ".harness-ready"; }
+
+void RunWineTool(const std::vector<std::string>& argv, const Environment& env,
+                 std::chrono::seconds timeout, const std::string& log_path) {
+  ProcessSpec spec{argv, env, false, false, log_path, {}};
+  const RunResult result = RunToEnd(spec, timeout);
+  if (result.timed_out || result.exit_status != 0) {
+    throw std::runtime_error(argv.front() + " " + argv.back() + " failed, see " + log_path);
+  }
+}
+
+}  // namespace
+
+Environment WineEnvironment(const std::string& prefix, const std::string& display) {
+  return {{"WINEPREFIX", prefix},
+          {"DISPLAY", display},
+          {"WINEDEBUG", "-all"},
+          {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+}
+
+bool WinePrefixIsReady(const std::string& prefix) { return fs::exists(ReadyStamp(prefix)); }
+
+void CreateWinePrefix(const std::string& prefix, const std::string& display,
+                      const std::string& log_path) {
+  if (WinePrefixIsReady(prefix)) return;
+  KillWineServer(prefix);
+  fs::remove_all(prefix);
+  fs::create_directories(fs::path(prefix).parent_path());
+  const Environment env = WineEnvironment(prefix, display);
+  RunWineTool({kWine64Loader, "wineboot", "--init"}, env, std::chrono::seconds(300), log_path);
+  RunWineTool({kWineServer, "-w"}, env, std::chrono::seconds(120), log_path);
+  std::ofstream(ReadyStamp(prefix)) << "created by the end-to-end harness\n";
+}
+
+void KillWineServer(const std::string& prefix) {
+  if (!fs::exists(prefix)) return;
+  const Environment env = {{"WINEPREFIX", prefix}};
+  RunToEnd({{kWineServer, "-k"}, env, false, false, "/dev/null", {}}, std::chrono::seconds(30));
+  RunToEnd({{kWineServer, "-w"}, env, false, false, "/dev/null", {}}, std::chrono::seconds(30));
+}
+
+}  // namespace e2e

@@ -1,0 +1,29 @@
+#pragma once
+// Wine for the tests: the environment of the harness's own prefix on a display, the prefix's
+// creation, and its wineserver's end. The server is started by the first Wine program and serves
+// one display; the harness kills any server of the prefix before it starts on a new display.
+#include <chrono>
+#include <string>
+
+#include "tests/e2e/child_process.h"
+
+namespace e2e {
+
+inline constexpr char kWine32Loader[] = "/usr/lib/wine/wine";
+inline constexpr char kWine64Loader[] = "/usr/lib/wine/wine64";
+inline constexpr char kWineServer[] = "/usr/lib/wine/wineserver";
+
+// WINEPREFIX, DISPLAY, no debug channels, and no offer to install Mono or Gecko.
+Environment WineEnvironment(const std::string& prefix, const std::string& display);
+
+// True once CreateWinePrefix has finished for the prefix.
+bool WinePrefixIsReady(const std::string& prefix);
+// Creates the prefix (wineboot --init, 32-bit side included) unless it is ready; a half-made one
+// is removed first. Throws std::runtime_error on failure.
+void CreateWinePrefix(const std::string& prefix, const std::string& display,
+                      const std::string& log_path);
+
+// Kills the prefix's wineserver and every Wine process it serves, and waits until it is gone.
+void KillWineServer(const std::string& prefix);
+
+}  // namespace e2e

@@ -1,0 +1,85 @@
+// Drives the chat client from outside through napwell's own client library, one operation a run:
+//   client_probe room             prints "room HANDLE CAPTION" for LocateChatRoom ("room 0" if none)
+//   client_probe name             prints "name NAME" for ReadSignedOnName
+//   client_probe say TEXT         SendChatLine
+//   client_probe transcript       prints "transcript TEXT": the room's first RICHCNTL read by message
+//   client_probe keyword TEXT     EnterKeyword
+//   client_probe im NAME TEXT     SendInstantMessage
+//   client_probe imsoff | imson   SetInstantMessagesOff / SetInstantMessagesOn
+// Arguments reach napwell as UTF-8, after unescaping (\r, \n, \t, \\ and \xHH, so that control
+// characters can be passed); printed text is escaped as the practice room escapes it.
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "client/chat_sender.h"
+#include "client/instant_messages.h"
+#include "client/lookups.h"
+#include "client/win32_event_loop.h"
+#include "client/win32_window_ops.h"
+#include "practice/escaping.h"
+
+namespace {
+
+std::string Utf8FromWide(const wchar_t* wide) {
+  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+  std::string text(size > 0 ? size - 1 : 0, '\0');
+  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+  return text;
+}
+
+void Print(const std::string& what, const std::string& text) {
+  std::printf("%s %s\n", what.c_str(), practice::EscapeBytes(text).c_str());
+}
+
+int Usage() {
+  std::fprintf(stderr, "usage: client_probe room|name|transcript|imsoff|imson\n"
+                       "       client_probe say TEXT | keyword TEXT | im NAME TEXT\n");
+  return 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+  _setmode(_fileno(stdout), _O_BINARY);
+  std::vector<std::string> args;
+  for (int i = 1; i < argc; ++i) {
+    std::optional<std::string> arg = practice::UnescapeBytes(Utf8FromWide(argv[i]));
+    if (!arg) return Usage();
+    args.push_back(std::move(*arg));
+  }
+  if (args.empty()) return Usage();
+
+  napwell::Win32WindowOps ops;
+  napwell::Win32EventLoop loop;
+  const std::string& operation = args[0];
+  if (operation == "room" && args.size() == 1) {
+    const napwell::WindowHandle room = napwell::LocateChatRoom(ops);
+    Print("room", room == 0 ? "0" : std::to_string(room) + " " + napwell::ReadWindowCaption(ops, room));
+  } else if (operation == "name" && args.size() == 1) {
+    Print("name", napwell::ReadSignedOnName(ops));
+  } else if (operation == "transcript" && args.size() == 1) {
+    const napwell::WindowHandle room = napwell::LocateChatRoom(ops);
+    const napwell::WindowHandle transcript = ops.FindWindowExA(room, 0, "RICHCNTL", std::nullopt);
+    Print("transcript", ops.ReadTextByMessage(transcript));
+  } else if (operation == "say" && args.size() == 2) {
+    napwell::SendChatLine(ops, args[1]);
+  } else if (operation == "keyword" && args.size() == 2) {
+    napwell::EnterKeyword(ops, args[1]);
+  } else if (operation == "im" && args.size() == 3) {
+    napwell::SendInstantMessage(ops, loop, args[1], args[2]);
+  } else if (operation == "imsoff" && args.size() == 1) {
+    napwell::SetInstantMessagesOff(ops, loop);
+  } else if (operation == "imson" && args.size() == 1) {
+    napwell::SetInstantMessagesOn(ops, loop);
+  } else {
+    return Usage();
+  }
+  std::fflush(stdout);
+  return 0;
+}
