@@ -145,9 +145,8 @@ void PracticeRoom::OnFloodTick() {
   const int due = FloodLinesDue(elapsed, lines_per_second_, flood_->said, flood_->plan.count);
   for (int i = 0; i < due; ++i) {
     const FloodLine line = FloodLineAt(flood_->plan, ++flood_->said);
-    AddSaidLine(*room, line.speaker, line.text);
+    Say(*room, line.speaker, line.text);
   }
-  if (due > 0) room->ShowTranscript();
   if (flood_->said == flood_->plan.count) EndFlood();
 }
 

@@ -216,17 +216,11 @@ RoomWindow* PracticeRoom::FrontRoom() const {
   return nullptr;
 }
 
-void PracticeRoom::AddSaidLine(RoomWindow& room, const std::string& speaker,
-                               const std::string& text) {
+void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::string& text) {
   const std::string clean_speaker = RemoveLineBreaks(speaker);
   const std::string clean_text = RemoveLineBreaks(text);
   room.AddLine(clean_speaker, clean_text);
   EmitEvent({"said", room.name(), clean_speaker, clean_text});
-}
-
-void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::string& text) {
-  AddSaidLine(room, speaker, text);
-  room.ShowTranscript();
 }
 
 void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {

@@ -62,7 +62,6 @@ class PracticeRoom final : public ClientEvents {
   // The room first in child order, the one a client's automation finds.
   RoomWindow* FrontRoom() const;
   void Say(RoomWindow& room, const std::string& speaker, const std::string& text);
-  void AddSaidLine(RoomWindow& room, const std::string& speaker, const std::string& text);
   void GoToKeyword(const std::string& keyword);
   void ReportOpened(HWND window);
   void ReportError(const std::string& text);

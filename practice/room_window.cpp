@@ -1,5 +1,7 @@
 #include "practice/room_window.h"
 
+#include <algorithm>
+
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -8,6 +10,8 @@ namespace {
 
 enum ControlId : int { kTranscriptId = 10, kInputId, kPeopleId, kFirstIconId, kHeadCountId = 20 };
 constexpr const wchar_t* kIconCaptions[] = {L"Send", L"Notify", L"Center Stage", L"Prefs"};
+constexpr UINT_PTR kRefreshTimer = 1;
+constexpr UINT kRefreshMs = 100;
 
 }  // namespace
 
@@ -16,6 +20,9 @@ void RoomWindow::OnCreate() {
   transcript_box_ = CreateControl(
       room, kRichTextClass, L"",
       WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kTranscriptId);
+  SetWindowLongPtrW(transcript_box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+  rich_text_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
+      transcript_box_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TranscriptBoxProc)));
   input_box_ = CreateControl(room, kRichTextClass, L"", WS_BORDER | ES_AUTOHSCROLL, kInputId);
   people_ = CreateControl(room, kListboxClass, L"", WS_BORDER | WS_VSCROLL | LBS_SORT, kPeopleId);
   for (int i = 0; i < 4; ++i) {
@@ -48,14 +55,50 @@ bool RoomWindow::OnCommand(int id, WORD code) {
 
 void RoomWindow::OnDestroy() { events_.OnWindowGone(window()); }
 
+LRESULT CALLBACK RoomWindow::TranscriptBoxProc(HWND box, UINT message, WPARAM wparam,
+                                               LPARAM lparam) {
+  auto* room = reinterpret_cast<RoomWindow*>(GetWindowLongPtrW(box, GWLP_USERDATA));
+  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(room->WideTranscript().size());
+  if (message == WM_GETTEXT) {
+    if (wparam == 0) return 0;
+    const std::wstring& text = room->WideTranscript();
+    const std::size_t copied = std::min<std::size_t>(text.size(), wparam - 1);
+    auto* buffer = reinterpret_cast<wchar_t*>(lparam);
+    text.copy(buffer, copied);
+    buffer[copied] = L'\0';
+    return static_cast<LRESULT>(copied);
+  }
+  return CallWindowProcW(rich_text_proc_, box, message, wparam, lparam);
+}
+
+const std::wstring& RoomWindow::WideTranscript() {
+  if (wide_transcript_stale_) {
+    wide_transcript_ = WideFromAnsi(transcript_.Text());
+    wide_transcript_stale_ = false;
+  }
+  return wide_transcript_;
+}
+
 void RoomWindow::AddLine(std::string_view speaker, std::string_view text) {
   transcript_.Add(speaker, text);
+  wide_transcript_stale_ = true;
   AddPerson(speaker);
+  if (!refresh_pending_) {
+    SetTimer(window(), kRefreshTimer, kRefreshMs, nullptr);
+    refresh_pending_ = true;
+  }
+}
+
+void RoomWindow::OnTimer(UINT_PTR id) {
+  if (id != kRefreshTimer) return;
+  KillTimer(window(), kRefreshTimer);
+  refresh_pending_ = false;
+  ShowTranscript();
 }
 
 void RoomWindow::ShowTranscript() {
-  SetWindowTextAnsi(transcript_box_, transcript_.Text());
-  const LRESULT end = GetWindowTextLengthW(transcript_box_);
+  SetWindowTextW(transcript_box_, WideTranscript().c_str());
+  const LRESULT end = static_cast<LRESULT>(WideTranscript().size());
   SendMessageW(transcript_box_, EM_SETSEL, end, end);
   SendMessageW(transcript_box_, EM_SCROLLCARET, 0, 0);
 }

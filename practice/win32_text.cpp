@@ -28,10 +28,6 @@ std::string WindowTextAnsi(HWND window) {
   return AnsiFromWide(text);
 }
 
-void SetWindowTextAnsi(HWND window, std::string_view ansi) {
-  SetWindowTextW(window, WideFromAnsi(ansi).c_str());
-}
-
 std::string ClassNameAnsi(HWND window) {
   wchar_t name[256];
   const int length = GetClassNameW(window, name, 256);

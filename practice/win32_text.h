@@ -10,7 +10,6 @@ namespace practice {
 std::wstring WideFromAnsi(std::string_view ansi);
 std::string AnsiFromWide(std::wstring_view wide);
 std::string WindowTextAnsi(HWND window);
-void SetWindowTextAnsi(HWND window, std::string_view ansi);
 std::string ClassNameAnsi(HWND window);
 // A window handle as decimal text; handles are 32-bit values in 32- and 64-bit processes alike.
 std::string HandleText(HWND window);
