@@ -28,6 +28,7 @@ struct LabelBox {
 
 // The index of the topmost visible label under the point; labels are given back to front, in the
 // order they are painted. None when the point is on the container's own surface.
-std::optional<std::size_t> TopmostLabelAt(std::span<const LabelBox> back_to_front, PixelPoint point);
+std::optional<std::size_t> TopmostLabelAt(std::span<const LabelBox> back_to_front,
+                                          PixelPoint point);
 
 }  // namespace napwell

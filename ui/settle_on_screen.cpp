@@ -6,70 +6,71 @@ namespace {
 constexpr double kStep = 10;
 constexpr double kSnapDistance = 400;
 
+using Geometry = WindowGeometry;
 enum class Axis { Horizontal, Vertical };
 
-class Slide {
- public:
-  explicit Slide(WindowGeometry& window) : window_(window) {}
-
-  // One block: when applies() holds, step by delta until done() holds (testing after each step),
-  // then set the coordinate to bound(). False when the window stopped being shown on the way.
-  template <class Applies, class Done, class Bound>
-  bool Block(Axis axis, double delta, Applies applies, Done done, Bound bound) {
-    if (!applies()) return true;
-    do {
-      window_.HandlePendingEvents();
-      if (!window_.IsShownNormally()) return false;
-      Set(axis, Get(axis) + delta);
-    } while (!done());
-    Set(axis, bound());
-    return true;
-  }
-
- private:
-  double Get(Axis axis) { return axis == Axis::Horizontal ? window_.Left() : window_.Top(); }
-  void Set(Axis axis, double twips) {
-    axis == Axis::Horizontal ? window_.SetLeft(twips) : window_.SetTop(twips);
-  }
-
-  WindowGeometry& window_;
+// When applies() holds: step the coordinate by `step` until done() holds, testing after each step,
+// then set it to bound().
+struct Block {
+  Axis axis;
+  double step;
+  bool (*applies)(Geometry&);
+  bool (*done)(Geometry&);
+  double (*bound)(Geometry&);
 };
+
+double Right(Geometry& w) { return w.Left() + w.Width(); }
+double Bottom(Geometry& w) { return w.Top() + w.Height(); }
+double Zero(Geometry&) { return 0; }
+double RightBound(Geometry& w) { return w.ScreenWidth() - w.Width(); }
+double BottomBound(Geometry& w) { return w.ScreenHeight() - w.Height(); }
+
+constexpr Block kBlocks[] = {
+    // 1-4: back onto the screen from the left, the top, the bottom and the right.
+    {Axis::Horizontal, +kStep, [](Geometry& w) { return w.Left() < 0; },
+     [](Geometry& w) { return w.Left() >= 0; }, Zero},
+    {Axis::Vertical, +kStep, [](Geometry& w) { return w.Top() < 0; },
+     [](Geometry& w) { return w.Top() >= 0; }, Zero},
+    {Axis::Vertical, -kStep, [](Geometry& w) { return Bottom(w) > w.ScreenHeight(); },
+     [](Geometry& w) { return w.Top() <= BottomBound(w); }, BottomBound},
+    {Axis::Horizontal, -kStep, [](Geometry& w) { return Right(w) > w.ScreenWidth(); },
+     [](Geometry& w) { return w.Left() <= RightBound(w); }, RightBound},
+    // 5-8: snap to each edge closer than the snap distance: left, top, right, bottom.
+    {Axis::Horizontal, -kStep, [](Geometry& w) { return w.Left() - kSnapDistance < 0; },
+     [](Geometry& w) { return w.Left() <= 0; }, Zero},
+    {Axis::Vertical, -kStep, [](Geometry& w) { return w.Top() - kSnapDistance < 0; },
+     [](Geometry& w) { return w.Top() <= 0; }, Zero},
+    {Axis::Horizontal, +kStep,
+     [](Geometry& w) { return Right(w) + kSnapDistance > w.ScreenWidth(); },
+     [](Geometry& w) { return Right(w) >= w.ScreenWidth(); }, RightBound},
+    {Axis::Vertical, +kStep,
+     [](Geometry& w) { return Bottom(w) + kSnapDistance > w.ScreenHeight(); },
+     [](Geometry& w) { return Bottom(w) >= w.ScreenHeight(); }, BottomBound},
+};
+
+double Get(Geometry& w, Axis axis) { return axis == Axis::Horizontal ? w.Left() : w.Top(); }
+
+void Set(Geometry& w, Axis axis, double twips) {
+  axis == Axis::Horizontal ? w.SetLeft(twips) : w.SetTop(twips);
+}
+
+// False when the window stopped being shown normally between two steps.
+bool Run(Geometry& w, const Block& block) {
+  if (!block.applies(w)) return true;
+  do {
+    w.HandlePendingEvents();
+    if (!w.IsShownNormally()) return false;
+    Set(w, block.axis, Get(w, block.axis) + block.step);
+  } while (!block.done(w));
+  Set(w, block.axis, block.bound(w));
+  return true;
+}
 
 }  // namespace
 
-void SettleOnScreen(WindowGeometry& w) {
-  Slide slide(w);
-  const auto zero = [] { return 0.0; };
-  const auto right_bound = [&] { return w.ScreenWidth() - w.Width(); };
-  const auto bottom_bound = [&] { return w.ScreenHeight() - w.Height(); };
-  const auto h = Axis::Horizontal;
-  const auto v = Axis::Vertical;
-  const auto left = [&] { return w.Left(); };
-  const auto top = [&] { return w.Top(); };
-  const auto right = [&] { return w.Left() + w.Width(); };
-  const auto bottom = [&] { return w.Top() + w.Height(); };
-
-  // Back onto the screen from the left, the top, the bottom and the right.
-  if (!slide.Block(h, +kStep, [&] { return left() < 0; }, [&] { return left() >= 0; }, zero)) return;
-  if (!slide.Block(v, +kStep, [&] { return top() < 0; }, [&] { return top() >= 0; }, zero)) return;
-  if (!slide.Block(v, -kStep, [&] { return bottom() > w.ScreenHeight(); },
-                   [&] { return top() <= bottom_bound(); }, bottom_bound))
-    return;
-  if (!slide.Block(h, -kStep, [&] { return right() > w.ScreenWidth(); },
-                   [&] { return left() <= right_bound(); }, right_bound))
-    return;
-  // Snap to each edge closer than the snap distance: left, top, right, bottom.
-  if (!slide.Block(h, -kStep, [&] { return left() - kSnapDistance < 0; },
-                   [&] { return left() <= 0; }, zero))
-    return;
-  if (!slide.Block(v, -kStep, [&] { return top() - kSnapDistance < 0; },
-                   [&] { return top() <= 0; }, zero))
-    return;
-  if (!slide.Block(h, +kStep, [&] { return right() + kSnapDistance > w.ScreenWidth(); },
-                   [&] { return right() >= w.ScreenWidth(); }, right_bound))
-    return;
-  slide.Block(v, +kStep, [&] { return bottom() + kSnapDistance > w.ScreenHeight(); },
-              [&] { return bottom() >= w.ScreenHeight(); }, bottom_bound);
+void SettleOnScreen(WindowGeometry& window) {
+  for (const Block& block : kBlocks)
+    if (!Run(window, block)) return;
 }
 
 }  // namespace napwell

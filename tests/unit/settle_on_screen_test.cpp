@@ -88,7 +88,8 @@ TEST(SettleOnScreen, SnapsOnlyWhenTheGapIsBelow400) {
     FakeWindow window(c.left, 5000);
     SettleOnScreen(window);
     EXPECT_THAT(window.writes, ElementsAreArray(c.writes)) << "left " << c.left;
-    EXPECT_EQ(window.events_handled, static_cast<int>(c.writes.size()) - (c.writes.empty() ? 0 : 1));
+    EXPECT_EQ(window.events_handled,
+              static_cast<int>(c.writes.size()) - (c.writes.empty() ? 0 : 1));
   }
 }
 
@@ -103,17 +104,19 @@ TEST(SettleOnScreen, WindowOverTheRightEdgeComesBackThenTakesOneStepOut) {
   FakeWindow window(15000 - 1845 + 100, 5000);
   const int bound = 15000 - 1845;
   SettleOnScreen(window);
-  EXPECT_THAT(window.writes,
-              ElementsAreArray(Join({Steps('L', bound + 100, bound, -10),
-                                     {"L=" + std::to_string(bound), "L=" + std::to_string(bound + 10),
-                                      "L=" + std::to_string(bound)}})));
+  EXPECT_THAT(
+      window.writes,
+      ElementsAreArray(Join({Steps('L', bound + 100, bound, -10),
+                             {"L=" + std::to_string(bound), "L=" + std::to_string(bound + 10),
+                              "L=" + std::to_string(bound)}})));
 }
 
 TEST(SettleOnScreen, CornerSlidesLeftFirstThenUp) {
   FakeWindow window(200, 150);
   SettleOnScreen(window);
-  EXPECT_THAT(window.writes, ElementsAreArray(Join({Steps('L', 200, 0, -10), {"L=0"},
-                                                    Steps('T', 150, 0, -10), {"T=0"}})));
+  EXPECT_THAT(
+      window.writes,
+      ElementsAreArray(Join({Steps('L', 200, 0, -10), {"L=0"}, Steps('T', 150, 0, -10), {"T=0"}})));
   EXPECT_EQ(window.left, 0);
   EXPECT_EQ(window.top, 0);
 }
@@ -123,14 +126,14 @@ TEST(SettleOnScreen, AxesGoInTheOrderLeftTopBottomRightThenSnapLeftTopRightBotto
   FakeWindow window(-20, -20, 15010, 11010);
   SettleOnScreen(window);
   EXPECT_THAT(window.writes, ElementsAreArray(std::vector<std::string>{
-                                 "L=-10", "L=0", "L=0",     // 1: back from the left
-                                 "T=-10", "T=0", "T=0",     // 2: back from the top
-                                 "T=-10", "T=-10",          // 3: back from the bottom
-                                 "L=-10", "L=-10",          // 4: back from the right
-                                 "L=-20", "L=0",            // 5: snap left
-                                 "T=-20", "T=0",            // 6: snap top
-                                 "L=10", "L=-10",           // 7: snap right
-                                 "T=10", "T=-10",           // 8: snap bottom
+                                 "L=-10", "L=0", "L=0",  // 1: back from the left
+                                 "T=-10", "T=0", "T=0",  // 2: back from the top
+                                 "T=-10", "T=-10",       // 3: back from the bottom
+                                 "L=-10", "L=-10",       // 4: back from the right
+                                 "L=-20", "L=0",         // 5: snap left
+                                 "T=-20", "T=0",         // 6: snap top
+                                 "L=10", "L=-10",        // 7: snap right
+                                 "T=10", "T=-10",        // 8: snap bottom
                              }));
 }
 
@@ -138,10 +141,10 @@ TEST(SettleOnScreen, WindowTallerThanTheScreenEndsOnTheBottomEdge) {
   FakeWindow window(5000, 100, 1845, 12000);
   SettleOnScreen(window);
   const int bound = 11000 - 12000;
-  EXPECT_THAT(window.writes,
-              ElementsAreArray(Join({Steps('T', 100, bound, -10), {"T=-1000"},  // block 3
-                                     {"T=-1010", "T=0"},                        // block 6
-                                     {"T=10", "T=-1000"}})));                   // block 8
+  EXPECT_THAT(window.writes, ElementsAreArray(Join({Steps('T', 100, bound, -10),
+                                                    {"T=-1000"},              // block 3
+                                                    {"T=-1010", "T=0"},       // block 6
+                                                    {"T=10", "T=-1000"}})));  // block 8
   EXPECT_EQ(window.top, bound);
   EXPECT_LT(window.top, 0);
 }
@@ -195,10 +198,10 @@ TEST(SettleOnScreen, SlidesOnWholePixelsReachTheirBounds) {
     int end_left, end_top;
   };
   const Case cases[] = {
-      {96, -50, 300, 0, 300},           // back from the left, 1 px (15 twips) per step
+      {96, -50, 300, 0, 300},                  // back from the left, 1 px (15 twips) per step
       {96, 1000, 700, 1024 - 121, 768 - 114},  // back from the right and the bottom
-      {120, 20, 20, 0, 0},              // snapped into the corner
-      {144, 500, 300, 500, 300},        // far from every edge
+      {120, 20, 20, 0, 0},                     // snapped into the corner
+      {144, 500, 300, 500, 300},               // far from every edge
   };
   for (const Case& c : cases) {
     PixelWindow window(c.dpi, c.left, c.top);

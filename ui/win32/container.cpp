@@ -11,19 +11,18 @@
 namespace napwell {
 namespace {
 
-constexpr wchar_t kClassName[] = L"napwell";
-
-void RegisterContainerClass(WNDPROC procedure) {
-  static const ATOM registered = [&] {
+// One window class for every container, registered at the first use.
+ATOM ContainerClass(WNDPROC procedure) {
+  static const ATOM atom = [&] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
     window_class.lpfnWndProc = procedure;
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = kClassName;
+    window_class.lpszClassName = L"napwell";
     return RegisterClassExW(&window_class);
   }();
-  (void)registered;
+  return atom;
 }
 
 // Calls the handler of the label that the target names, or the surface's handler.
@@ -36,9 +35,9 @@ void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> L
 }  // namespace
 
 void Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
-  RegisterContainerClass(&Container::Procedure);
-  CreateWindowExW(ex_style, kClassName, L"", style, rect.left, rect.top, rect.right - rect.left,
-                  rect.bottom - rect.top, parent, nullptr, GetModuleHandleW(nullptr), this);
+  CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"", style,
+                  rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                  nullptr, GetModuleHandleW(nullptr), this);
 }
 
 Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }

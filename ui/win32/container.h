@@ -20,11 +20,11 @@ class WindowTimer;
 
 struct ContainerLook {
   Colour background = colours::kButtonFace;
-  HFONT font = nullptr;           // the font of its labels that have none of their own
-  HBITMAP picture = nullptr;      // drawn unscaled from the top-left corner
+  HFONT font = nullptr;                        // the font of its labels that have none of their own
+  HBITMAP picture = nullptr;                   // drawn unscaled from the top-left corner
   std::optional<std::string> frame_caption{};  // a frame: an etched edge with this caption
   Colour caption_colour = colours::kButtonText;
-  HCURSOR cursor = nullptr;       // over its own surface; the arrow when none
+  HCURSOR cursor = nullptr;  // over its own surface; the arrow when none
 };
 
 class Container {
@@ -37,7 +37,6 @@ class Container {
   // relative to the parent's client area for a child.
   void Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect);
   HWND hwnd() const { return hwnd_; }
-  HFONT font() const { return look_.font; }
 
   // Adds a label in front of those added before; the reference stays valid.
   Label& Add(Label label);

@@ -12,11 +12,11 @@ namespace {
 
 // "›" is U+203A.
 constexpr std::array<std::string_view, 18> kRows = {
-    "\u203A commands",    "   gets you here ;x",   "\u203A setascii *", "   sets ascii",
-    "\u203A resetascii",  "   resets the ascii",   "\u203A exit",       "   exit napwell",
-    "\u203A minimize",    "   minimizes napwell",  "\u203A adv",        "   advertise napwell",
-    "\u203A imson/off",   "   turn ims on or off", "\u203A linker",     "   load the linker",
-    "\u203A exitlinker",  "   exit the linker",
+    "\u203A commands",   "   gets you here ;x",   "\u203A setascii *", "   sets ascii",
+    "\u203A resetascii", "   resets the ascii",   "\u203A exit",       "   exit napwell",
+    "\u203A minimize",   "   minimizes napwell",  "\u203A adv",        "   advertise napwell",
+    "\u203A imson/off",  "   turn ims on or off", "\u203A linker",     "   load the linker",
+    "\u203A exitlinker", "   exit the linker",
 };
 
 constexpr TwipRect kPlace{4650, 5265, 1815, 1020};

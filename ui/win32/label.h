@@ -16,7 +16,7 @@ enum class LabelBorder { None, Single, Pressed };
 
 struct Label {
   std::string caption{};  // UTF-8
-  TwipRect place;       // in its container
+  TwipRect place;         // in its container
   Alignment alignment = Alignment::Left;
   bool transparent = false;
   Colour back = colours::kButtonFace;

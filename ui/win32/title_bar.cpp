@@ -9,8 +9,7 @@ constexpr double kButtonSize = 255;
 }  // namespace
 
 TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec spec)
-    : loop_(loop),
-      picture_({.font = spec.picture_font, .picture = resources.title_picture()}) {
+    : loop_(loop), picture_({.font = spec.picture_font, .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
   if (spec.drag_by_picture) picture_.mouse_down = drag;
 
@@ -23,21 +22,22 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec s
                           .mouse_down = drag});
   if (spec.roll) {
     const RollHeights heights = *spec.roll;
-    roll_up_ = &picture_.Add({.caption = "^",
-                              .place = {0, 0, kButtonSize, kButtonSize},
-                              .alignment = Alignment::Centre,
-                              .transparent = true,
-                              .back = colours::kGrey,
-                              .font = resources.arial_8_25(),
-                              .click = [this, heights] { Roll(heights.up, *roll_up_, *roll_down_); }});
-    roll_down_ = &picture_.Add(
-        {.caption = "v",
-         .place = {0, 0, kButtonSize, kButtonSize},
-         .alignment = Alignment::Centre,
-         .transparent = true,
-         .back = colours::kGrey,
-         .visible = false,
-         .click = [this, heights] { Roll(heights.down, *roll_down_, *roll_up_); }});
+    roll_up_ =
+        &picture_.Add({.caption = "^",
+                       .place = {0, 0, kButtonSize, kButtonSize},
+                       .alignment = Alignment::Centre,
+                       .transparent = true,
+                       .back = colours::kGrey,
+                       .font = resources.arial_8_25(),
+                       .click = [this, heights] { Roll(heights.up, *roll_up_, *roll_down_); }});
+    roll_down_ =
+        &picture_.Add({.caption = "v",
+                       .place = {0, 0, kButtonSize, kButtonSize},
+                       .alignment = Alignment::Centre,
+                       .transparent = true,
+                       .back = colours::kGrey,
+                       .visible = false,
+                       .click = [this, heights] { Roll(heights.down, *roll_down_, *roll_up_); }});
   }
   close_ = &picture_.Add({.caption = "x",
                           .place = {1560, 0, kButtonSize, kButtonSize},

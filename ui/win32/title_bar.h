@@ -14,7 +14,7 @@
 namespace napwell {
 
 struct RollHeights {
-  double up;    // outer heights in twips
+  double up;  // outer heights in twips
   double down;
 };
 
@@ -25,7 +25,7 @@ struct TitleBarSpec {
   HFONT title_font = nullptr;
   HFONT close_font = nullptr;
   std::optional<RollHeights> roll{};  // none: no "^" and "v"
-  bool drag_by_picture = true;      // else the title label alone drags the window
+  bool drag_by_picture = true;        // else the title label alone drags the window
   std::function<void()> close{};
 };
 

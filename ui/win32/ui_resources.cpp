@@ -17,8 +17,8 @@ Font PointFont(const wchar_t* face, double points) {
 
 HICON LoadIconOfSize(HINSTANCE instance, int size) {
   // Shared: the system keeps it for the life of the process.
-  return static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(NAPWELL_ICON), IMAGE_ICON, size,
-                                       size, LR_SHARED));
+  return static_cast<HICON>(
+      LoadImageW(instance, MAKEINTRESOURCEW(NAPWELL_ICON), IMAGE_ICON, size, size, LR_SHARED));
 }
 
 }  // namespace
@@ -27,8 +27,8 @@ UiResources::UiResources(HINSTANCE instance)
     : arial_6_75_(PointFont(L"Arial", 6.75)),
       arial_8_25_(PointFont(L"Arial", 8.25)),
       ms_sans_serif_8_25_(PointFont(L"MS Sans Serif", 8.25)),
-      title_picture_(static_cast<HBITMAP>(LoadImageW(
-          instance, MAKEINTRESOURCEW(NAPWELL_TITLE_PICTURE), IMAGE_BITMAP, 0, 0, 0))),
+      title_picture_(static_cast<HBITMAP>(
+          LoadImageW(instance, MAKEINTRESOURCEW(NAPWELL_TITLE_PICTURE), IMAGE_BITMAP, 0, 0, 0))),
       pointer_(LoadCursorW(instance, MAKEINTRESOURCEW(NAPWELL_POINTER))),
       icon_(LoadIconOfSize(instance, 32)),
       small_icon_(LoadIconOfSize(instance, 16)) {}
