@@ -86,7 +86,7 @@ constexpr WORD kStaticAtom = 0x0082;
 
 HWND OpenAmericaOnlineBox(HWND owner, const std::wstring& text, ClientEvents& events) {
   DialogTemplate dialog;
-  dialog.Dword(WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | DS_SETFONT);
+  dialog.Dword(WS_POPUP | WS_BORDER | DS_SETFONT);
   dialog.Dword(0);
   dialog.Word(2);
   for (short value : {0, 0, 180, 64}) dialog.Word(static_cast<WORD>(value));

@@ -83,8 +83,12 @@ void RoomWindow::AddLine(std::string_view speaker, std::string_view text) {
   transcript_.Add(speaker, text);
   wide_transcript_stale_ = true;
   AddPerson(speaker);
-  if (!refresh_pending_) {
-    SetTimer(window(), kRefreshTimer, kRefreshMs, nullptr);
+  if (refresh_pending_) return;
+  const ULONGLONG since_shown = GetTickCount64() - last_shown_ms_;
+  if (since_shown >= kRefreshMs) {
+    ShowTranscript();
+  } else {
+    SetTimer(window(), kRefreshTimer, static_cast<UINT>(kRefreshMs - since_shown), nullptr);
     refresh_pending_ = true;
   }
 }
@@ -97,6 +101,7 @@ void RoomWindow::OnTimer(UINT_PTR id) {
 }
 
 void RoomWindow::ShowTranscript() {
+  last_shown_ms_ = GetTickCount64();
   SetWindowTextW(transcript_box_, WideTranscript().c_str());
   const LRESULT end = static_cast<LRESULT>(WideTranscript().size());
   SendMessageW(transcript_box_, EM_SETSEL, end, end);

@@ -3,8 +3,8 @@
 // the chat input box (second "RICHCNTL"), the people list ("_AOL_Listbox"), four "_AOL_Icon"
 // buttons (the first says the input box's text) and an "_AOL_Static" with the head count.
 // The transcript answers WM_GETTEXTLENGTH and WM_GETTEXT from the room's lines at once, while what
-// it shows is brought up to date at most every 100 ms, so that a flood does not spend the room's
-// time laying out text nobody can read that fast.
+// it shows is laid out anew at most every 100 ms, so that a flood does not spend the room's time
+// laying out text nobody can read that fast.
 #include <string>
 #include <string_view>
 
@@ -45,6 +45,7 @@ class RoomWindow final : public MdiChild {
   std::wstring wide_transcript_;
   bool wide_transcript_stale_ = false;
   bool refresh_pending_ = false;
+  ULONGLONG last_shown_ms_ = 0;
   HWND transcript_box_ = nullptr;
   HWND input_box_ = nullptr;
   HWND people_ = nullptr;
