@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "core/interpreter.h"
+#include "core/screen_name.h"
 #include "tests/unit/fakes/core_fakes.h"
 
 using namespace napwell;
@@ -19,23 +20,18 @@ void Require(bool condition) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  FakeChatRoom room;
-  FakeMainWindow window;
-  FakeLinker linker{room.events};
-  FakeCommands commands{room.events};
-  FakeClient client{room.events};
-  FakeProgram program{room.events};
-  Announcer announcer{room, window};
-  Idling idling{window, announcer};
-  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
+  FakeCore core;
+  auto& room = core.room;
+  auto& client = core.client;
   client.signed_on = input.ConsumeRandomLengthString(16);
 
   bool owner_spoke = false;
   auto say = [&] {
     const std::string speaker = input.ConsumeRandomLengthString(16);
     const std::string text = input.ConsumeRandomLengthString(64);
-    owner_spoke = owner_spoke || (!client.signed_on.empty() && !speaker.empty());
-    interpreter.HandleChatLine(speaker, text);
+    owner_spoke = owner_spoke || (!client.signed_on.empty() &&
+                                  LowerScreenName(speaker) == LowerScreenName(client.signed_on));
+    core.interpreter.HandleChatLine(speaker, text);
   };
   try {
     while (input.remaining_bytes() > 0) {

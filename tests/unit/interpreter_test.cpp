@@ -13,22 +13,11 @@ using Lines = std::vector<std::string>;
 const std::string kHeader = "<font color=#000000 face=arial>";
 const std::string kStart = kHeader + "<sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
 
-class InterpreterTest : public ::testing::Test {
+class InterpreterTest : public ::testing::Test, protected FakeCore {
  protected:
-  // Everything that happens, lines and window actions alike, lands in room.events in order.
   void Say(const std::string& speaker, const std::string& text) {
     interpreter.HandleChatLine(speaker, text);
   }
-
-  FakeChatRoom room;
-  FakeMainWindow window;
-  FakeLinker linker{room.events};
-  FakeCommands commands{room.events};
-  FakeClient client{room.events};
-  FakeProgram program{room.events};
-  Announcer announcer{room, window};
-  Idling idling{window, announcer};
-  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
 };
 
 TEST(HeadWord, IsEverythingBeforeTheFirstSpace) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "core/announcements.h"
+#include "core/idling.h"
+#include "core/interpreter.h"
 #include "core/ports.h"
 
 namespace napwell::testing {
@@ -110,6 +112,20 @@ class FakeProgram : public Program {
 
  private:
   std::vector<std::string>& log_;
+};
+
+// The core wired to fakes as napwell wires it to its windows; every line said and every window
+// action lands in room.events, in order.
+struct FakeCore {
+  FakeChatRoom room;
+  FakeMainWindow window;
+  FakeLinker linker{room.events};
+  FakeCommands commands{room.events};
+  FakeClient client{room.events};
+  FakeProgram program{room.events};
+  Announcer announcer{room, window};
+  Idling idling{window, announcer};
+  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
 };
 
 }  // namespace napwell::testing
