@@ -78,9 +78,25 @@ start_napwell() {
 }
 
 if [ "$headless" -eq 0 ]; then
-  say "starting the practice room and napwell on $DISPLAY; type room commands here (help lists them)"
+  say "starting the practice room and napwell on $DISPLAY; closing the room ends the demo"
   start_napwell
-  /usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" 2>"$out_dir/practice_room.stderr.log"
+  if [ -t 0 ]; then
+    say "type the room's commands here (help lists them)"
+    /usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" \
+      2>"$out_dir/practice_room.stderr.log"
+  else
+    # The room ends at the end of its input: keep a FIFO open for it until it is closed.
+    fifo=$out_dir/room-commands
+    rm -f "$fifo"
+    mkfifo "$fifo"
+    /usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" <"$fifo" \
+      2>"$out_dir/practice_room.stderr.log" &
+    room_pid=$!
+    exec {room_in}>"$fifo"
+    cat >&"$room_in" || true
+    wait "$room_pid" || true
+    room_pid=
+  fi
   exit 0
 fi
 
