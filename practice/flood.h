@@ -24,7 +24,9 @@ struct FloodLine {
 FloodLine FloodLineAt(const FloodPlan& plan, int n);
 
 // How many lines to say now: the pace's share of the elapsed time less those said, never more than
-// a fiftieth of a second's worth at once, so that a late tick cannot burst.
+// a fiftieth of a second's worth at once, so that a late tick cannot burst. The pace is thus an
+// upper bound: a room that gets its timer ticks late (on a busy machine) says fewer lines a second,
+// never more than the scanner of a client's transcript can follow.
 int FloodLinesDue(long long elapsed_ms, int lines_per_second, int said, int count);
 
 }  // namespace practice

@@ -2,7 +2,8 @@
 // The practice room seen from a test: commands go to its standard input, and its standard output
 // is read on a thread into a list of events (see practice/event_line.h and
 // practice/practice_commands.cpp for both protocols). Waits look for the next matching event after
-// the one the previous wait returned, so a test reads the events in order and none is missed.
+// the one the previous wait returned, so a test reads the events in order and none is missed. A
+// line that does not parse comes as an event of kind "unreadable".
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
