@@ -16,9 +16,10 @@
 //   fault ...                   see faults.h
 //   help                        replies with this list, one "help" event a line
 //   quit                        closes the room and ends the program
-// Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; said ROOM SPEAKER TEXT; keyword TEXT;
-// im TO TEXT; ims NAME on|off; flooded N; transcript ROOM TEXT; window ...; windows N; pong TOKEN;
-// fault quit; error TEXT; bye.
+// Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; said ROOM SPEAKER TEXT MICROSECONDS
+// (when the line was added, on the room's steady clock); keyword TEXT; im TO TEXT (every instant
+// message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off; flooded N;
+// transcript ROOM TEXT; window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
 #include <charconv>
 #include <sstream>
 

@@ -1,6 +1,7 @@
 #include "practice/practice_room.h"
 
 #include <algorithm>
+#include <chrono>
 #include <memory>
 
 #include "practice/america_online_box.h"
@@ -26,6 +27,12 @@ constexpr UINT kFirstMdiChildId = 50000;
 
 RECT Place(int left, int top, int width, int height) {
   return RECT{left, top, left + width, top + height};
+}
+
+// When a line was said, on a steady clock, so that tests can measure the time between lines.
+std::string MicrosecondsNow() {
+  const auto now = std::chrono::steady_clock::now().time_since_epoch();
+  return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
 }
 
 }  // namespace
@@ -220,7 +227,7 @@ void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::
   const std::string clean_speaker = RemoveLineBreaks(speaker);
   const std::string clean_text = RemoveLineBreaks(text);
   room.AddLine(clean_speaker, clean_text);
-  EmitEvent({"said", room.name(), clean_speaker, clean_text});
+  EmitEvent({"said", room.name(), clean_speaker, clean_text, MicrosecondsNow()});
 }
 
 void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
@@ -249,8 +256,8 @@ void PracticeRoom::GoToKeyword(const std::string& keyword) {
 void PracticeRoom::OnInstantMessageSend(ImWindow& im, const std::string& text) {
   const std::string recipient = im.recipient();
   const ImSwitch request = ImSwitchFor(recipient);
+  EmitEvent({"im", recipient, text});
   if (request == ImSwitch::None) {
-    EmitEvent({"im", recipient, text});
     CloseMdiChild(im.window());
     return;
   }
