@@ -1,0 +1,11 @@
+#pragma once
+// Real key presses on the test display through xdotool. The keys go wherever the X server sends
+// them: with no window holding the X focus, to the window under the pointer.
+#include <string>
+
+namespace e2e {
+
+// Types the text key by key (printable ASCII); true once xdotool has handed over the last key.
+bool TypeText(const std::string& display, const std::string& text);
+
+}  // namespace e2e

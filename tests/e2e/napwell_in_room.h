@@ -1,0 +1,99 @@
+#pragma once
+// A test's world with napwell beside the practice room: the room "Lobby" open and "Tarvish" signed
+// on before the 32-bit napwell.exe starts, and napwell's loaded line seen. People speak as the
+// room's "say" command lets them; the owner is the signed-on name. The lines said in every room
+// are read one after another, so a line that should not be there is seen where it comes.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "practice/escaping.h"
+#include "tests/e2e/napwell_lines.h"
+#include "tests/e2e/napwell_windows.h"
+#include "tests/e2e/session.h"
+
+namespace e2e {
+
+inline constexpr char kOwner[] = "Tarvish";
+// napwell's first start under Wine on a fresh display takes a while.
+inline constexpr std::chrono::seconds kNapwellStartTimeout{90};
+
+class NapwellInRoom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
+    napwell_ = &session_.StartNapwell();
+    const std::optional<Event> loaded = NextLine(kNapwellStartTimeout);
+    ASSERT_TRUE(loaded) << "napwell said nothing";
+    ASSERT_EQ(loaded->fields.at(2), Announcement(" napwell by tarvish, loaded."));
+  }
+
+  // Says the line in the front room as the speaker; it must be the next line said.
+  void Say(const std::string& speaker, const std::string& text) {
+    std::string escaped_speaker;
+    for (char c : speaker) escaped_speaker += c == ' ' ? std::string("\\x20") : std::string(1, c);
+    ASSERT_TRUE(room_->Command("say " + escaped_speaker + " " + practice::EscapeBytes(text)));
+    const std::optional<Event> said = NextLine();
+    ASSERT_TRUE(said);
+    EXPECT_EQ(said->fields.at(1), speaker) << said->line;
+    EXPECT_EQ(said->fields.at(2), text) << said->line;
+  }
+  void OwnerSays(const std::string& text) { Say(kOwner, text); }
+
+  // The next line said in any room after the last one awaited.
+  std::optional<Event> NextLine(std::chrono::milliseconds timeout = kEventTimeout) {
+    return room_->WaitFor("said", {}, timeout);
+  }
+
+  // The next lines said are napwell's, exactly these and in this order, in the room; returns them.
+  std::vector<Event> ExpectNapwellSays(const std::vector<std::string>& lines,
+                                       const std::string& room = "Lobby") {
+    std::vector<Event> said;
+    for (const std::string& expected : lines) {
+      std::optional<Event> line = NextLine();
+      if (!line) {
+        ADD_FAILURE() << "napwell did not say: " << expected;
+        break;
+      }
+      EXPECT_EQ(line->fields.at(0), room) << line->line;
+      EXPECT_EQ(line->fields.at(1), kOwner) << line->line;
+      EXPECT_EQ(line->fields.at(2), expected) << line->line;
+      said.push_back(std::move(*line));
+    }
+    return said;
+  }
+
+  // The window list once the condition holds for it, polled until the timeout (no event tells
+  // of a window's state); none after that.
+  std::optional<std::vector<TopLevelWindow>> WaitForWindows(
+      const std::function<bool(const std::vector<TopLevelWindow>&)>& condition,
+      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto deadline = std::chrono::steady_clock::now() + timeout;
+    while (true) {
+      std::vector<TopLevelWindow> windows = room_->Windows();
+      if (condition(windows)) return windows;
+      if (std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+  }
+
+  std::optional<TopLevelWindow> NapwellWindowNow(NapwellWindow which) {
+    return FindNapwellWindow(room_->Windows(), which);
+  }
+
+  bool Click(const TopLevelWindow& window, TwipPoint point) {
+    const ScreenPoint at = ToScreen(window, point);
+    return session_.mouse().Click(at.x, at.y);
+  }
+
+  Session session_;
+  PracticeRoomDriver* room_ = nullptr;
+  ChildProcess* napwell_ = nullptr;
+};
+
+}  // namespace e2e

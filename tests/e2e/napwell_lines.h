@@ -1,0 +1,22 @@
+#pragma once
+// The lines napwell says, as the bytes that reach the room: the client's code page is 1252, where
+// the default ascii's U+203A is the byte 0x9B.
+#include <string>
+#include <string_view>
+
+namespace e2e {
+
+inline constexpr std::string_view kFontHeader = "<font color=#000000 face=arial>";
+inline constexpr std::string_view kDefaultAscii = "<sub>'</sub>-<sup>\x9B</sup>";
+
+// Font header, ascii, text.
+inline std::string Announcement(std::string_view text, std::string_view ascii = kDefaultAscii) {
+  std::string line(kFontHeader);
+  line += ascii;
+  line += text;
+  return line;
+}
+
+inline bool IsAnnouncement(std::string_view line) { return line.starts_with(kFontHeader); }
+
+}  // namespace e2e
