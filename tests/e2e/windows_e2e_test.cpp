@@ -1,0 +1,408 @@
+// napwell's own windows driven as a person drives them: real clicks, key presses and drags on the
+// main window and the commands window, seen through what reaches the room, the practice room's
+// list of the display's windows and the pixels on the screen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "practice/event_line.h"
+#include "tests/e2e/keyboard_typing.h"
+#include "tests/e2e/napwell_in_room.h"
+#include "tests/e2e/napwell_layout.h"
+#include "tests/e2e/napwell_screen.h"
+
+namespace {
+
+using e2e::Announcement;
+using e2e::Event;
+using e2e::NapwellWindow;
+using e2e::Pixels;
+using e2e::PixelRect;
+using e2e::TopLevelWindow;
+using e2e::TwipPoint;
+using e2e::TwipRect;
+using e2e::TwipsToPixels;
+
+constexpr char kNapwellClass[] = "napwell";
+
+// The main window's controls, in twips of their containers.
+constexpr TwipRect kRollLabel{0, 0, 255, 255};  // "^" and "v" on the title bar, at one place
+constexpr TwipRect kMinimizeLabel{1320, 0, 255, 255};
+constexpr TwipRect kMainTitle{480, 0, 735, 255};
+constexpr TwipPoint kFrame3{0, 720};
+constexpr TwipRect kStartButton{120, 240, 615, 200};
+constexpr TwipRect kStopButton{120, 480, 615, 195};
+constexpr TwipRect kBox{120, 165, 615, 270};
+constexpr TwipPoint kFrame1{0, 240};
+constexpr TwipPoint kFrame2{960, 240};
+constexpr TwipPoint kFrame4{960, 720};
+constexpr TwipRect kCounters{0, 240, 255, 375};  // minutes, hours and days, one under the other
+// The commands window's title bar between its title and "-": the bare picture.
+constexpr TwipPoint kCommandsBareTitleBar{1000, 127};
+
+// The commands window's rows in UTF-8; "\xE2\x80\xBA" is "›", U+203A.
+const std::vector<std::string> kCommandRows = {
+    "\xE2\x80\xBA commands",   "   gets you here ;x",   "\xE2\x80\xBA setascii *",
+    "   sets ascii",           "\xE2\x80\xBA resetascii", "   resets the ascii",
+    "\xE2\x80\xBA exit",       "   exit napwell",       "\xE2\x80\xBA minimize",
+    "   minimizes napwell",    "\xE2\x80\xBA adv",        "   advertise napwell",
+    "\xE2\x80\xBA imson/off",  "   turn ims on or off", "\xE2\x80\xBA linker",
+    "   load the linker",      "\xE2\x80\xBA exitlinker", "   exit the linker",
+};
+
+constexpr e2e::Rgb kGreenText{0, 128, 0};
+constexpr e2e::Rgb kGreyText{128, 128, 128};
+constexpr e2e::Rgb kButtonText{0, 0, 0};  // the system's button-text colour under Wine
+
+const std::string kStarted = Announcement(" napwell by tarvish, started.");
+const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
+const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
+
+enum class Button { Left = 1, Right = 3 };
+
+// When the room added the line, on its steady clock.
+long long MicrosecondsOf(const Event& said) { return std::stoll(said.fields.at(3)); }
+
+std::vector<TopLevelWindow> NapwellWindowsIn(const std::vector<TopLevelWindow>& windows) {
+  std::vector<TopLevelWindow> found;
+  std::copy_if(windows.begin(), windows.end(), std::back_inserter(found),
+               [](const TopLevelWindow& window) { return window.class_name == kNapwellClass; });
+  return found;
+}
+
+// The smallest rectangle that holds all the windows.
+PixelRect Around(const std::vector<TopLevelWindow>& windows) {
+  int left = windows.front().left, top = windows.front().top;
+  int right = left, bottom = top;
+  for (const TopLevelWindow& window : windows) {
+    left = std::min(left, window.left);
+    top = std::min(top, window.top);
+    right = std::max(right, window.left + window.width);
+    bottom = std::max(bottom, window.top + window.height);
+  }
+  return {left, top, right - left, bottom - top};
+}
+
+// What list_rows prints of a window's one list box.
+struct ListRows {
+  std::vector<std::string> head;  // "list", the number of rows, the index of the top row
+  std::vector<std::string> rows;
+};
+
+ListRows ParseListRows(const std::string& output) {
+  ListRows list;
+  std::size_t start = 0;
+  for (std::size_t end; (end = output.find('\n', start)) != std::string::npos; start = end + 1) {
+    const auto fields = practice::ParseEventLine(output.substr(start, end - start));
+    if (!fields) continue;
+    if (fields->front() == "list") list.head = *fields;
+    if (fields->front() == "row" && fields->size() == 2) list.rows.push_back(fields->back());
+  }
+  return list;
+}
+
+// Where the window stands in the list, frontmost first.
+std::ptrdiff_t ZOrderOf(const std::vector<TopLevelWindow>& windows, std::uint32_t handle) {
+  return std::find_if(windows.begin(), windows.end(),
+                      [&](const TopLevelWindow& window) { return window.handle == handle; }) -
+         windows.begin();
+}
+
+class NapwellWindows : public e2e::NapwellInRoom {
+ protected:
+  // The window's state once the condition holds for it.
+  std::optional<TopLevelWindow> WaitForNapwellWindow(
+      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition) {
+    const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
+      const auto window = e2e::FindWindowByHandle(list, handle);
+      return window && condition(*window);
+    });
+    if (!windows) return std::nullopt;
+    return e2e::FindWindowByHandle(*windows, handle);
+  }
+
+  std::optional<TopLevelWindow> MainWindow() {
+    const auto windows = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
+      return e2e::FindNapwellWindow(list, NapwellWindow::Main).has_value();
+    });
+    if (!windows) return std::nullopt;
+    return e2e::FindNapwellWindow(*windows, NapwellWindow::Main);
+  }
+
+  // Clicks into the box and types there.
+  bool TypeInto(const TopLevelWindow& window, TwipPoint box, const std::string& text) {
+    return Click(window, box) && e2e::TypeText(session_.display(), text);
+  }
+
+  Pixels Capture(const PixelRect& rect) {
+    std::optional<Pixels> pixels = e2e::CapturePixels(session_.display(), rect);
+    if (!pixels) ADD_FAILURE() << "the screen could not be read";
+    return pixels.value_or(Pixels{});
+  }
+
+  bool ScreenShowsSoon(const PixelRect& rect, const std::function<bool(const Pixels&)>& condition) {
+    return e2e::WaitForPixels(session_.display(), rect, condition).has_value();
+  }
+
+  bool Press(const TopLevelWindow& window, TwipPoint point, Button button) {
+    const e2e::ScreenPoint at = e2e::ToScreen(window, point);
+    return session_.mouse().MoveTo(at.x, at.y) && session_.mouse().Press(static_cast<int>(button));
+  }
+
+  bool Release(Button button) { return session_.mouse().Release(static_cast<int>(button)); }
+};
+
+TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTheirPlaces) {
+  // The main window shows last, so it is the frontmost of the two.
+  const auto windows = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
+    const auto main = e2e::FindNapwellWindow(list, NapwellWindow::Main);
+    const auto commands = e2e::FindNapwellWindow(list, NapwellWindow::Commands);
+    return main && commands && main->visible && commands->visible &&
+           ZOrderOf(list, main->handle) < ZOrderOf(list, commands->handle);
+  });
+  ASSERT_TRUE(windows) << "the main window and the commands window did not both show, main in front";
+  const std::vector<TopLevelWindow> napwell = NapwellWindowsIn(*windows);
+  ASSERT_EQ(napwell.size(), 2u) << "the linker is made at its first use, not at start";
+  const TopLevelWindow main = *e2e::FindNapwellWindow(*windows, NapwellWindow::Main);
+  const TopLevelWindow commands = *e2e::FindNapwellWindow(*windows, NapwellWindow::Commands);
+  EXPECT_EQ(main.process_id, commands.process_id);
+  const auto client = std::find_if(windows->begin(), windows->end(), [](const auto& window) {
+    return window.class_name == "AOL Frame25";
+  });
+  ASSERT_NE(client, windows->end());
+  EXPECT_NE(main.process_id, client->process_id);
+
+  struct Expected {
+    const char* name;
+    const TopLevelWindow& window;
+    TwipRect client;
+  };
+  const Expected expected[] = {{"main", main, {4755, 2565, 1815, 1620}},
+                               {"commands", commands, {4650, 5265, 1815, 1020}}};
+  for (const Expected& e : expected) {
+    SCOPED_TRACE(e.name);
+    const int frame = (e.window.width - TwipsToPixels(e.client.width)) / 2;
+    EXPECT_GT(frame, 0) << "no dialog frame";
+    EXPECT_EQ(e.window.left, TwipsToPixels(e.client.left));
+    EXPECT_EQ(e.window.top, TwipsToPixels(e.client.top));
+    EXPECT_EQ(e.window.height, TwipsToPixels(e.client.height) + 2 * frame);
+    EXPECT_TRUE(e.window.topmost);
+    EXPECT_FALSE(e.window.minimized);
+    EXPECT_EQ(e.window.caption, "");
+  }
+
+  const e2e::RunResult listed = session_.RunWin32(
+      e2e::Session::Win32Exe("tests/win/list_rows.exe"), {std::to_string(commands.handle)});
+  ASSERT_EQ(listed.exit_status, 0);
+  const ListRows list = ParseListRows(listed.output);
+  EXPECT_EQ(list.head, (std::vector<std::string>{"list", "18", "0"}))
+      << "not 18 rows with the first at the top";
+  EXPECT_EQ(list.rows, kCommandRows);
+
+  // The three windows together, the linker opened by the owner's command, kept as a picture.
+  OwnerSays("linker");
+  ExpectNapwellSays({Announcement(" napwell by tarvish, linker loaded.")});
+  const auto all_three = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
+    const auto linker = e2e::FindNapwellWindow(list, NapwellWindow::Linker);
+    return linker && linker->visible;
+  });
+  ASSERT_TRUE(all_three) << "the linker did not show";
+  EXPECT_TRUE(e2e::CropPng(session_.Screenshot("three-windows"),
+                           Around(NapwellWindowsIn(*all_three)),
+                           session_.artifacts_dir() + "/napwell-windows.png"));
+}
+
+// Holding start shows its pressed overlay; the release starts idling, locks the boxes and turns
+// their text grey; stop unlocks them in the button-text colour. Either mouse button works, and the
+// "x" ends napwell at once, idling or not.
+TEST_F(NapwellWindows, StartAndStopButtonsIdleWithTheBoxesLockedAndXEndsNapwell) {
+  const std::optional<TopLevelWindow> main_now = MainWindow();
+  ASSERT_TRUE(main_now);
+  const TopLevelWindow main = *main_now;
+  const PixelRect start = e2e::ScreenRect(main, kStartButton, kFrame3);
+  struct Box {
+    const char* name;
+    TwipPoint centre;
+    PixelRect rect;
+    int text_pixels = 0;  // the pixels that the typed text takes
+  };
+  Box boxes[] = {{"handle", e2e::layout::kMainHandleBox, e2e::ScreenRect(main, kBox, kFrame1)},
+                 {"reason", e2e::layout::kMainReasonBox, e2e::ScreenRect(main, kBox, kFrame2)}};
+  ASSERT_TRUE(TypeInto(main, boxes[0].centre, "sam"));
+  ASSERT_TRUE(TypeInto(main, boxes[1].centre, "lunch"));
+  for (Box& box : boxes) {
+    const auto typed = e2e::WaitForPixels(session_.display(), box.rect,
+                                          [](const Pixels& p) { return p.Count(kGreenText) > 0; });
+    ASSERT_TRUE(typed) << "no green text in the " << box.name << " box";
+    box.text_pixels = typed->Count(kGreenText);
+  }
+  const Pixels released = Capture(start);
+
+  ASSERT_TRUE(Press(main, e2e::Centre(kStartButton, kFrame3), Button::Left));
+  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p != released; }))
+      << "no pressed overlay while start is held";
+  session_.Screenshot("start-held");
+  EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "idling started before the release";
+  ASSERT_TRUE(Release(Button::Left));
+  const std::vector<Event> started =
+      ExpectNapwellSays({kStarted, Announcement(" (u: sam) (r: lunch)")});
+  ASSERT_EQ(started.size(), 2u);
+  EXPECT_GE(MicrosecondsOf(started[1]) - MicrosecondsOf(started[0]), 990'000)
+      << "the status line did not wait its second";
+  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p == released; }))
+      << "the overlay stayed after the release";
+  for (const Box& box : boxes) {
+    EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+      return p.Count(kGreyText) == box.text_pixels && p.Count(kGreenText) == 0;
+    })) << "the " << box.name << " box's text is not grey";
+  }
+  session_.Screenshot("idling");
+
+  // Read-only: what is typed now changes neither box, as the next status lines show.
+  for (const Box& box : boxes) ASSERT_TRUE(TypeInto(main, box.centre, "zz"));
+  ASSERT_TRUE(Click(main, e2e::Centre(kStopButton, kFrame3)));
+  ExpectNapwellSays({kStopped, Announcement(" (u: sam)")});
+  // The caret may stand in a box, so its text takes at least the pixels it took in green.
+  for (const Box& box : boxes) {
+    EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+      return p.Count(kButtonText) >= box.text_pixels && p.Count(kGreyText) == 0 &&
+             p.Count(kGreenText) == 0;
+    })) << "the " << box.name << " box's text is not in the button-text colour after stop";
+  }
+
+  ASSERT_TRUE(Press(main, e2e::Centre(kStartButton, kFrame3), Button::Right));
+  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p != released; }))
+      << "no pressed overlay while start is held with the right button";
+  ASSERT_TRUE(Release(Button::Right));
+  ExpectNapwellSays({kStarted, Announcement(" (u: sam) (r: lunch)")});
+
+  // The commands window's "x" hides it and says nothing: the next line is the main window's.
+  const auto commands = e2e::FindNapwellWindow(room_->Windows(), NapwellWindow::Commands);
+  ASSERT_TRUE(commands);
+  ASSERT_TRUE(Click(*commands, e2e::layout::kClose));
+  EXPECT_TRUE(WaitForNapwellWindow(commands->handle,
+                                   [](const TopLevelWindow& window) { return !window.visible; }))
+      << "the commands window's x did not hide it";
+
+  // While idling, "x" says unloaded and nothing else: no stopped line, no status line.
+  ASSERT_TRUE(Click(main, e2e::layout::kClose));
+  ExpectNapwellSays({kUnloaded});
+  EXPECT_TRUE(napwell_->WaitForExit(std::chrono::seconds(10))) << "napwell is still running";
+  EXPECT_TRUE(NapwellWindowsIn(room_->Windows()).empty());
+  const std::vector<Event> events = room_->Events();
+  const auto loaded = std::count_if(events.begin(), events.end(), [](const Event& event) {
+    return event.kind == "said" &&
+           event.fields.at(2) == Announcement(" napwell by tarvish, loaded.");
+  });
+  EXPECT_EQ(loaded, 1);
+  const auto unloaded = std::find_if(events.begin(), events.end(), [](const Event& event) {
+    return event.kind == "said" && event.fields.at(2) == kUnloaded;
+  });
+  EXPECT_TRUE(std::none_of(unloaded + 1, events.end(),
+                           [](const Event& event) { return event.kind == "said"; }))
+      << "a line came after unloaded";
+}
+
+// "^" rolls the main window up to its title bar and "v" down again; a drag by the title bar that
+// drops a window 10 pixels from the screen's left edge ends with the window on the edge; "-"
+// minimizes. None of it says anything.
+TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
+  const std::optional<TopLevelWindow> main_now = MainWindow();
+  ASSERT_TRUE(main_now);
+  const TopLevelWindow main = *main_now;
+  const PixelRect roll = e2e::ScreenRect(main, kRollLabel);
+  const Pixels unrolled_look = Capture(roll);
+
+  ASSERT_TRUE(Click(main, e2e::Centre(kRollLabel)));
+  const auto rolled = WaitForNapwellWindow(main.handle, [](const TopLevelWindow& window) {
+    return window.height == TwipsToPixels(340);
+  });
+  ASSERT_TRUE(rolled) << "not rolled up to 340 twips";
+  EXPECT_EQ(std::vector<int>({rolled->left, rolled->top, rolled->width}),
+            std::vector<int>({main.left, main.top, main.width}));
+  EXPECT_TRUE(ScreenShowsSoon(roll, [&](const Pixels& p) { return p != unrolled_look; }))
+      << "\"v\" did not take the place of \"^\"";
+  session_.Screenshot("rolled-up");
+
+  ASSERT_TRUE(Click(*rolled, e2e::Centre(kRollLabel)));
+  EXPECT_TRUE(WaitForNapwellWindow(main.handle, [](const TopLevelWindow& window) {
+    return window.height == TwipsToPixels(1710);
+  })) << "not rolled down to 1710 twips";
+  EXPECT_TRUE(ScreenShowsSoon(roll, [&](const Pixels& p) { return p == unrolled_look; }))
+      << "\"^\" did not come back";
+
+  // The main window by its title, the commands window by the bare picture of its title bar.
+  const auto commands = e2e::FindNapwellWindow(room_->Windows(), NapwellWindow::Commands);
+  ASSERT_TRUE(commands);
+  struct Drag {
+    const char* name;
+    TopLevelWindow window;
+    TwipPoint grip;
+  };
+  const Drag drags[] = {{"main", main, e2e::Centre(kMainTitle)},
+                        {"commands", *commands, kCommandsBareTitleBar}};
+  for (const Drag& drag : drags) {
+    SCOPED_TRACE(drag.name);
+    const e2e::ScreenPoint from = e2e::ToScreen(drag.window, drag.grip);
+    const int to_x = from.x + 10 - drag.window.left;
+    ASSERT_TRUE(session_.mouse().Drag(from.x, from.y, to_x, from.y));
+    const auto dropped = WaitForNapwellWindow(
+        drag.window.handle, [](const TopLevelWindow& window) { return window.left == 0; });
+    ASSERT_TRUE(dropped) << "did not snap to the left edge; it stands at x = "
+                         << e2e::FindWindowByHandle(room_->Windows(), drag.window.handle)
+                                .value_or(TopLevelWindow{})
+                                .left;
+    EXPECT_EQ(dropped->top, drag.window.top);
+  }
+  session_.Screenshot("on-the-left-edge");
+
+  for (const Drag& drag : drags) {
+    SCOPED_TRACE(drag.name);
+    const auto now = e2e::FindWindowByHandle(room_->Windows(), drag.window.handle);
+    ASSERT_TRUE(now);
+    ASSERT_TRUE(Click(*now, e2e::Centre(kMinimizeLabel)));
+    EXPECT_TRUE(WaitForNapwellWindow(
+        drag.window.handle, [](const TopLevelWindow& window) { return window.minimized; }))
+        << "not minimized";
+  }
+  EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "a title bar said something";
+}
+
+// The one test that waits for the minute timer itself: a minute after start, the idling line and
+// the minute status line with the first minute counted; stop sets the counters back to 0.
+TEST_F(NapwellWindows, AMinuteAfterStartTheIdlingPairCountsTheFirstMinuteAndStopResetsIt) {
+  const std::optional<TopLevelWindow> main = MainWindow();
+  ASSERT_TRUE(main);
+  const PixelRect counters = e2e::ScreenRect(*main, kCounters, kFrame4);
+  ASSERT_TRUE(TypeInto(*main, e2e::layout::kMainHandleBox, "sam"));
+  ASSERT_TRUE(TypeInto(*main, e2e::layout::kMainReasonBox, "lunch"));
+  const Pixels zero = Capture(counters);
+
+  ASSERT_TRUE(Click(*main, e2e::Centre(kStartButton, kFrame3)));
+  const std::vector<Event> started =
+      ExpectNapwellSays({kStarted, Announcement(" (u: sam) (r: lunch)")});
+  ASSERT_EQ(started.size(), 2u);
+  const std::optional<Event> idling = NextLine(std::chrono::seconds(75));
+  ASSERT_TRUE(idling) << "no minute tick";
+  EXPECT_GE(MicrosecondsOf(*idling) - MicrosecondsOf(started[0]), 59'000'000)
+      << "the tick came before its minute";
+  EXPECT_EQ(idling->fields.at(2), Announcement(" napwell by tarvish, idling."));
+  ExpectNapwellSays({Announcement(" (u: sam) (r: lunch) (t: 0/h:1/m)")});
+  EXPECT_TRUE(ScreenShowsSoon(counters, [&](const Pixels& p) { return p != zero; }))
+      << "the counters still show 0";
+  session_.Screenshot("one-minute");
+
+  ASSERT_TRUE(Click(*main, e2e::Centre(kStopButton, kFrame3)));
+  ExpectNapwellSays({kStopped, Announcement(" (u: sam)")});
+  EXPECT_TRUE(ScreenShowsSoon(counters, [&](const Pixels& p) { return p == zero; }))
+      << "the counters are not back to 0";
+}
+
+}  // namespace
