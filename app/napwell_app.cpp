@@ -20,7 +20,9 @@ NapwellApp::NapwellApp(HINSTANCE instance)
       interpreter_({form1_, linker_, commands_, client_, program_}, announcer_, idling_),
       scanner_(ops_, [this](const std::string& speaker, const std::string& text) {
         interpreter_.HandleChatLine(speaker, text);
-      }) {}
+      }) {
+  room_.OnLineSaid([this] { scanner_.NoteLineSaid(); });
+}
 
 void NapwellApp::Start() {
   form1_.Create();

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "client/event_loop.h"
@@ -16,12 +17,18 @@ void WaitSeconds(EventLoop& loop, int seconds);
 class ClientChatRoom final : public ChatRoom {
  public:
   ClientChatRoom(WindowOps& ops, EventLoop& loop) : ops_(ops), loop_(loop) {}
-  void SendChatLine(const std::string& line) override { napwell::SendChatLine(ops_, line); }
+  void SendChatLine(const std::string& line) override {
+    napwell::SendChatLine(ops_, line);
+    if (line_said_) line_said_();
+  }
   void WaitSeconds(int seconds) override { napwell::WaitSeconds(loop_, seconds); }
+  // Called after each line has been handed to the client.
+  void OnLineSaid(std::function<void()> observer) { line_said_ = std::move(observer); }
 
  private:
   WindowOps& ops_;
   EventLoop& loop_;
+  std::function<void()> line_said_;
 };
 
 }  // namespace napwell

@@ -13,12 +13,14 @@ void ScannerCore::Start() {
   watching_ = true;
   room_ = LocateChatRoom(ops_);
   previous_read_ = ReadTranscript(room_);
+  lines_said_since_read_ = 0;
 }
 
 void ScannerCore::Stop() {
   watching_ = false;
   room_ = 0;
   previous_read_.clear();
+  lines_said_since_read_ = 0;
   unraised_.clear();
 }
 
@@ -33,15 +35,18 @@ void ScannerCore::Poll() {
   if (room != room_) {
     room_ = room;
     previous_read_ = std::move(current);
+    lines_said_since_read_ = 0;
   } else if (!unanswered) {
     QueueNewLines(current);
     previous_read_ = std::move(current);
+    lines_said_since_read_ = 0;
   }
   RaiseQueuedLines();
 }
 
 void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
-  const std::optional<std::size_t> first_new = FirstNewLine(previous_read_, current);
+  const std::optional<std::size_t> first_new =
+      FirstNewLine(previous_read_, current, lines_said_since_read_);
   if (!first_new) return;
   for (std::size_t i = *first_new; i < current.size(); ++i) {
     if (std::optional<ChatLine> line = ParseChatLine(current[i])) {

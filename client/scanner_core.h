@@ -25,6 +25,10 @@ class ScannerCore {
   void Stop();
   // Reads the room found now and raises its new lines; does nothing unless started.
   void Poll();
+  // napwell has said a line in the room, so the next read holds at least one more new line. In a
+  // full room whose lines repeat (a command said over and over, each with its answer) a read can
+  // otherwise look the same as the one before although lines came.
+  void NoteLineSaid() { ++lines_said_since_read_; }
 
  private:
   std::vector<std::string> ReadTranscript(WindowHandle room);
@@ -36,6 +40,7 @@ class ScannerCore {
   bool watching_ = false;
   WindowHandle room_ = 0;
   std::vector<std::string> previous_read_;
+  std::size_t lines_said_since_read_ = 0;
   std::deque<ChatLine> unraised_;
 };
 

@@ -22,11 +22,12 @@ std::optional<ChatLine> ParseChatLine(std::string_view line) {
 }
 
 std::optional<std::size_t> FirstNewLine(const std::vector<std::string>& previous,
-                                        const std::vector<std::string>& current) {
+                                        const std::vector<std::string>& current,
+                                        std::size_t known_new) {
   if (previous.empty()) return 0;
   for (std::size_t dropped = 0; dropped < previous.size(); ++dropped) {
     const std::size_t kept = previous.size() - dropped;
-    if (kept <= current.size() &&
+    if (kept + known_new <= current.size() &&
         std::equal(previous.begin() + dropped, previous.end(), current.begin())) {
       return kept;
     }

@@ -19,6 +19,7 @@ class Win32ChatScanner final : public ChatScanner {
   // Takes its first reading at once, then polls every 100 ms.
   void Start() override;
   void Stop() override;
+  void NoteLineSaid() { core_.NoteLineSaid(); }
 
  private:
   ScannerCore core_;

@@ -68,6 +68,24 @@ TEST_F(ScannerTest, RepeatedIdenticalLinesAreEachRaised) {
   EXPECT_EQ(TakeRaised(), std::vector<ChatLine>(3, ChatLine{"Buddy", "lol"}));
 }
 
+// The owner says a command again and again, each time napwell has answered: once the room holds
+// nothing else, the answer and the next command push out two equal lines and the read looks as
+// before. Knowing that it said the answer, the scanner still finds the command.
+TEST_F(ScannerTest, ACommandRepeatedUntilItFillsTheRoomIsRaisedEveryTime) {
+  scanner.Start();
+  client.Say(room, "User1", "adv");
+  scanner.Poll();
+  EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "adv"}}));
+  for (int n = 1; n < 6; ++n) {
+    client.Say(room, "User1", "answer");
+    scanner.NoteLineSaid();
+    client.Say(room, "User1", "adv");
+    scanner.Poll();
+    ASSERT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "answer"}, {"User1", "adv"}}))
+        << "repeat " << n;
+  }
+}
+
 TEST_F(ScannerTest, WhenTheReadsDoNotJoinUpItStartsFreshRatherThanGuess) {
   scanner.Start();
   client.Say(room, "Buddy", "seen");

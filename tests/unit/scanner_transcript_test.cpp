@@ -57,6 +57,7 @@ TEST(FirstNewLine, FindsWhereTheNewLinesBeginAfterLinesDroppedAtTheTop) {
     Lines previous;
     Lines current;
     std::optional<std::size_t> first_new;
+    std::size_t known_new = 0;
   } cases[] = {
       {"nothing read before: all new", {}, {"a", "b"}, 0},
       {"both empty", {}, {}, 0},
@@ -72,9 +73,14 @@ TEST(FirstNewLine, FindsWhereTheNewLinesBeginAfterLinesDroppedAtTheTop) {
       {"no common run", {"a", "b"}, {"c", "d"}, std::nullopt},
       {"everything dropped", {"a", "b"}, {}, std::nullopt},
       {"a line changed in the middle", {"a", "b", "c"}, {"a", "B", "c", "d"}, std::nullopt},
+      {"a repeating full room reads the same: nothing new", {"c", "r", "c", "r"},
+       {"c", "r", "c", "r"}, 4},
+      {"the same read after a known line came: a whole period is new", {"c", "r", "c", "r"},
+       {"c", "r", "c", "r"}, 2, 1},
+      {"known lines beyond those that came: no join", {"a", "b"}, {"a", "b", "c"}, std::nullopt, 2},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FirstNewLine(c.previous, c.current), c.first_new) << c.name;
+    EXPECT_EQ(FirstNewLine(c.previous, c.current, c.known_new), c.first_new) << c.name;
   }
 }
 
