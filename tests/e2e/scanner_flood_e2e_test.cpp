@@ -144,6 +144,21 @@ TEST_F(ScannerFlood, TenThousandLinesWithCommandsMixedInRunEachCommandOnceInOrde
   EXPECT_EQ(said_by_napwell, expected.lines()) << "napwell's lines are out of order";
 }
 
+// The owner says the same command over and over, each time as soon as napwell has answered the
+// one before, until the room holds nothing but those commands and their answers. A read of the
+// full room then looks the same as the read before it, although napwell's answer and the owner's
+// next command have come in the meantime and pushed two equal lines out at the top.
+TEST_F(ScannerFlood, ACommandRepeatedUntilItFillsTheRoomIsAnsweredEveryTime) {
+  constexpr int kRepeats = 200;
+  for (int n = 1; n <= kRepeats; ++n) {
+    SCOPED_TRACE("repeat " + std::to_string(n));
+    OwnerSays("setascii x");
+    const std::optional<Event> reply = NextLine(std::chrono::seconds(5));
+    ASSERT_TRUE(reply) << "napwell did not answer";
+    ASSERT_EQ(reply->fields.at(2), Announcement(kAsciiSet, "x"));
+  }
+}
+
 TEST_F(ScannerFlood, RoomChangesReplayNothingOfEitherRoom) {
   // The lobby fills with 300 lines, 30 of them the owner's adv, all answered.
   ASSERT_TRUE(room_->Command("flood 300 Bob line 10 Tarvish adv"));
