@@ -29,7 +29,8 @@ RECT Place(int left, int top, int width, int height) {
   return RECT{left, top, left + width, top + height};
 }
 
-// When a line was said, on a steady clock, so that tests can measure the time between lines.
+// When a line joins a transcript (before the room shows it), on a steady clock, so that tests
+// can measure the time between lines.
 std::string MicrosecondsNow() {
   const auto now = std::chrono::steady_clock::now().time_since_epoch();
   return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
@@ -226,8 +227,9 @@ RoomWindow* PracticeRoom::FrontRoom() const {
 void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::string& text) {
   const std::string clean_speaker = RemoveLineBreaks(speaker);
   const std::string clean_text = RemoveLineBreaks(text);
+  const std::string added_at = MicrosecondsNow();
   room.AddLine(clean_speaker, clean_text);
-  EmitEvent({"said", room.name(), clean_speaker, clean_text, MicrosecondsNow()});
+  EmitEvent({"said", room.name(), clean_speaker, clean_text, added_at});
 }
 
 void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
