@@ -48,8 +48,8 @@ TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
 }
 
 TEST_F(InterpreterTest, TheOwnerIsMatchedWithoutRegardToLetterCase) {
-  client.signed_on = "SaM \xC3\x84ngel";
-  Say("sAm \xC3\xA4NGEL", "adv");
+  client.signed_on = "SaM \xC3\x84ngel \xC5\x92\xC5\xA0\xC5\xB8\xC5\xBD";
+  Say("sAm \xC3\xA4NGEL \xC5\x93\xC5\xA1\xC3\xBF\xC5\xBE", "adv");
   EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish.", kStart + " a team kelvor production."}));
 }
 
