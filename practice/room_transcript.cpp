@@ -24,4 +24,17 @@ void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
   }
 }
 
+std::string RoomTranscript::ShownText(std::size_t max_line_bytes) const {
+  std::string shown;
+  for (const std::string& line : lines_) {
+    const std::size_t length = line.size() - 2;  // without its CR LF
+    if (length <= max_line_bytes) {
+      shown += line;
+    } else {
+      shown.append(line, 0, max_line_bytes).append("...\r\n");
+    }
+  }
+  return shown;
+}
+
 }  // namespace practice

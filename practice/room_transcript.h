@@ -18,6 +18,9 @@ class RoomTranscript {
   // Adds a line; the parts hold no line breaks (see RemoveLineBreaks).
   void Add(std::string_view speaker, std::string_view text);
   const std::string& Text() const { return text_; }
+  // The lines as a person sees them, each cut after max_line_bytes bytes and marked "...": laying
+  // out one line of many kilobytes takes a multi-line edit control seconds.
+  std::string ShownText(std::size_t max_line_bytes) const;
   std::size_t LineCount() const { return lines_.size(); }
 
  private:

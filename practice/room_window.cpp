@@ -12,6 +12,7 @@ enum ControlId : int { kTranscriptId = 10, kInputId, kPeopleId, kFirstIconId, kH
 constexpr const wchar_t* kIconCaptions[] = {L"Send", L"Notify", L"Center Stage", L"Prefs"};
 constexpr UINT_PTR kRefreshTimer = 1;
 constexpr UINT kRefreshMs = 100;
+constexpr std::size_t kShownLineBytes = 1000;
 
 }  // namespace
 
@@ -102,8 +103,9 @@ void RoomWindow::OnTimer(UINT_PTR id) {
 
 void RoomWindow::ShowTranscript() {
   last_shown_ms_ = GetTickCount64();
-  SetWindowTextW(transcript_box_, WideTranscript().c_str());
-  const LRESULT end = static_cast<LRESULT>(WideTranscript().size());
+  const std::wstring shown = WideFromAnsi(transcript_.ShownText(kShownLineBytes));
+  SetWindowTextW(transcript_box_, shown.c_str());
+  const LRESULT end = static_cast<LRESULT>(shown.size());
   SendMessageW(transcript_box_, EM_SETSEL, end, end);
   SendMessageW(transcript_box_, EM_SCROLLCARET, 0, 0);
 }

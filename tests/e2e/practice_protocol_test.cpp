@@ -87,6 +87,14 @@ TEST(RoomTranscript, KeepsTheNewest250LinesOldestFirst) {
   EXPECT_TRUE(transcript.Text().ends_with("Bob:\tline 260\r\n"));
 }
 
+TEST(RoomTranscript, ShownLinesAreCutAtTheLimitWhileTheTextKeepsThemWhole) {
+  RoomTranscript transcript;
+  transcript.Add("Bob", "12345");
+  transcript.Add("Ann", "1234");
+  EXPECT_EQ(transcript.ShownText(9), "Bob:\t1234...\r\nAnn:\t1234\r\n");
+  EXPECT_EQ(transcript.ShownText(10), transcript.Text());
+}
+
 TEST(RoomTranscript, LineBreaksAreRemovedFromWhatIsSaid) {
   EXPECT_EQ(RemoveLineBreaks("a\r\nMallory:\tb\n\rc"), "aMallory:\tbc");
   EXPECT_EQ(RemoveLineBreaks("\r\n\r"), "");
