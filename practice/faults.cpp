@@ -28,6 +28,8 @@ std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::str
   } else if (name == "im-window" && value == "slow" && PositiveNumber(extra)) {
     faults.im_window_never = false;
     faults.im_child_delay_ms = static_cast<unsigned>(*PositiveNumber(extra));
+  } else if (name == "im-box" && (value == "never" || value == "normal") && args.size() == 2) {
+    faults.im_box_never = value == "never";
   } else if (name == "quit-after-lines" && PositiveNumber(value) && args.size() == 2) {
     faults.quit_after_lines = *PositiveNumber(value);
   } else if (name == "close-room-after-lines" && PositiveNumber(value) && args.size() == 2) {

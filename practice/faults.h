@@ -4,6 +4,9 @@
 //   fault im-window never           "aol://9293:NAME" opens no instant message window
 //   fault im-window slow MS         it makes the window's children one at a time, MS apart
 //   fault im-window normal
+//   fault im-box never              "$IM_OFF" and "$IM_ON" switch, but no "America Online" box
+//                                   opens, and the instant message window stays open
+//   fault im-box normal
 //   fault quit-after-lines N        the client ends at once after N more lines from chat input
 //   fault close-room-after-lines N  the room closes after N more lines from its chat input
 #include <optional>
@@ -15,6 +18,7 @@ namespace practice {
 struct Faults {
   bool im_window_never = false;
   unsigned im_child_delay_ms = 0;
+  bool im_box_never = false;
   int quit_after_lines = 0;        // 0: never
   int close_room_after_lines = 0;  // 0: never
 };

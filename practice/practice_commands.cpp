@@ -44,7 +44,8 @@ constexpr char kHelp[] =
     "signon NAME\nsignoff\nopen ROOM\nclose ROOM\nfront ROOM\nsay SPEAKER TEXT\n"
     "sayin ROOM SPEAKER TEXT\nflood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
     "pace LINES_PER_SECOND\ntranscript [ROOM]\nwindows\nping [TOKEN]\n"
-    "fault none | im-window never|normal|slow MS | quit-after-lines N | close-room-after-lines N\n"
+    "fault none | im-window never|normal|slow MS | im-box never|normal | quit-after-lines N | "
+    "close-room-after-lines N\n"
     "help\nquit";
 
 }  // namespace

@@ -265,6 +265,7 @@ void PracticeRoom::OnInstantMessageSend(ImWindow& im, const std::string& text) {
   }
   const bool on = request == ImSwitch::On;
   EmitEvent({"ims", signed_on_, on ? "on" : "off"});
+  if (faults_.im_box_never) return;
   HWND box = OpenAmericaOnlineBox(frame_,
                                   on ? L"You are now accepting Instant Messages."
                                      : L"You are now ignoring Instant Messages.",

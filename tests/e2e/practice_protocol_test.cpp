@@ -137,11 +137,14 @@ TEST(Faults, CommandsSetAndResetTheFaults) {
   EXPECT_FALSE(CountDown(faults.quit_after_lines));
   EXPECT_TRUE(CountDown(faults.quit_after_lines));
   EXPECT_FALSE(CountDown(faults.quit_after_lines)) << "a fault that fired stays off";
+  EXPECT_FALSE(ApplyFault(faults, {"im-box", "never"}));
+  EXPECT_TRUE(faults.im_box_never);
   EXPECT_FALSE(ApplyFault(faults, {"none"}));
   EXPECT_EQ(faults.im_child_delay_ms, 0u);
+  EXPECT_FALSE(faults.im_box_never);
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"im-window", "slow", "0"}, {"quit-after-lines", "x"},
-        {"im-window"}, {"none", "now"}}) {
+        {"im-window"}, {"none", "now"}, {"im-box", "slow", "10"}}) {
     EXPECT_TRUE(ApplyFault(faults, bad)) << bad[0];
   }
 }
