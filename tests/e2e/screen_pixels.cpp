@@ -1,5 +1,7 @@
 #include "tests/e2e/screen_pixels.h"
 
+#include <algorithm>
+
 #include "tests/e2e/child_process.h"
 
 namespace e2e {
@@ -20,6 +22,13 @@ int Pixels::Count(Rgb colour) const {
     if (rgb[i] == colour.red && rgb[i + 1] == colour.green && rgb[i + 2] == colour.blue) ++count;
   }
   return count;
+}
+
+bool Pixels::IsUniform() const {
+  for (std::size_t i = 3; i + 2 < rgb.size(); i += 3) {
+    if (!std::equal(rgb.begin() + i, rgb.begin() + i + 3, rgb.begin())) return false;
+  }
+  return true;
 }
 
 std::optional<Pixels> CapturePixels(const std::string& display, const PixelRect& rect) {

@@ -27,6 +27,8 @@ struct Pixels {
   std::vector<std::uint8_t> rgb;  // row by row, three bytes a pixel
 
   int Count(Rgb colour) const;
+  // Every pixel the same colour.
+  bool IsUniform() const;
   bool operator==(const Pixels&) const = default;
 };
 

@@ -141,9 +141,11 @@ class NapwellWindows : public e2e::NapwellInRoom {
     return Click(window, box) && e2e::TypeText(session_.display(), text);
   }
 
-  Pixels Capture(const PixelRect& rect) {
-    std::optional<Pixels> pixels = e2e::CapturePixels(session_.display(), rect);
-    if (!pixels) ADD_FAILURE() << "the screen could not be read";
+  // The control's look once it has been painted: a window not yet painted shows one flat colour.
+  Pixels PaintedLook(const PixelRect& rect) {
+    std::optional<Pixels> pixels = e2e::WaitForPixels(
+        session_.display(), rect, [](const Pixels& p) { return !p.IsUniform(); });
+    if (!pixels) ADD_FAILURE() << "nothing painted at " << rect.left << ", " << rect.top;
     return pixels.value_or(Pixels{});
   }
 
@@ -243,7 +245,7 @@ TEST_F(NapwellWindows, StartAndStopButtonsIdleWithTheBoxesLockedAndXEndsNapwell)
     ASSERT_TRUE(typed) << "no green text in the " << box.name << " box";
     box.text_pixels = typed->Count(kGreenText);
   }
-  const Pixels released = Capture(start);
+  const Pixels released = PaintedLook(start);
 
   ASSERT_TRUE(Press(main, e2e::Centre(kStartButton, kFrame3), Button::Left));
   EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p != released; }))
@@ -318,7 +320,7 @@ TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
   ASSERT_TRUE(main_now);
   const TopLevelWindow main = *main_now;
   const PixelRect roll = e2e::ScreenRect(main, kRollLabel);
-  const Pixels unrolled_look = Capture(roll);
+  const Pixels unrolled_look = PaintedLook(roll);
 
   ASSERT_TRUE(Click(main, e2e::Centre(kRollLabel)));
   const auto rolled = WaitForNapwellWindow(main.handle, [](const TopLevelWindow& window) {
@@ -383,7 +385,7 @@ TEST_F(NapwellWindows, AMinuteAfterStartTheIdlingPairCountsTheFirstMinuteAndStop
   const PixelRect counters = e2e::ScreenRect(*main, kCounters, kFrame4);
   ASSERT_TRUE(TypeInto(*main, e2e::layout::kMainHandleBox, "sam"));
   ASSERT_TRUE(TypeInto(*main, e2e::layout::kMainReasonBox, "lunch"));
-  const Pixels zero = Capture(counters);
+  const Pixels zero = PaintedLook(counters);
 
   ASSERT_TRUE(Click(*main, e2e::Centre(kStartButton, kFrame3)));
   const std::vector<Event> started =
