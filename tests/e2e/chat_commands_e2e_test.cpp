@@ -74,10 +74,10 @@ TEST_F(ChatCommands, SetasciiTakesEverythingBehindItsSpaceAndResetasciiBringsThe
 }
 
 TEST_F(ChatCommands, MinimizeMinimizesTheMainWindowAndLeavesTheCommandsWindowAlone) {
-  const auto main_window = NapwellWindowNow(NapwellWindow::Main);
+  const auto main_window = ShownNapwellWindow(NapwellWindow::Main);
   const auto commands_window = NapwellWindowNow(NapwellWindow::Commands);
   ASSERT_TRUE(main_window && commands_window);
-  ASSERT_TRUE(main_window->visible && !main_window->minimized);
+  ASSERT_FALSE(main_window->minimized);
 
   OwnerSays("minimize");
   ExpectNapwellSays({Announcement(" napwell by tarvish, minimized.")});
@@ -146,7 +146,7 @@ TEST_F(ChatCommands, LinkerShowsTheLinkerAndExitlinkerHidesItWithItsBoxesEmptied
 }
 
 TEST_F(ChatCommands, StartidleAndStopidleSendTheirPairsASecondApartAndNestInsideTheWait) {
-  const auto main_window = NapwellWindowNow(NapwellWindow::Main);
+  const auto main_window = ShownNapwellWindow(NapwellWindow::Main);
   ASSERT_TRUE(main_window);
   TypeInto(*main_window, layout::kMainHandleBox, "sam");
   TypeInto(*main_window, layout::kMainReasonBox, "out to lunch");

@@ -86,6 +86,16 @@ class NapwellInRoom : public ::testing::Test {
     return FindNapwellWindow(room_->Windows(), which);
   }
 
+  // The window once it is shown: the main window shows only after napwell's loaded line.
+  std::optional<TopLevelWindow> ShownNapwellWindow(NapwellWindow which) {
+    const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
+      const std::optional<TopLevelWindow> window = FindNapwellWindow(list, which);
+      return window && window->visible;
+    });
+    if (!windows) return std::nullopt;
+    return FindNapwellWindow(*windows, which);
+  }
+
   bool Click(const TopLevelWindow& window, TwipPoint point) {
     const ScreenPoint at = ToScreen(window, point);
     return session_.mouse().Click(at.x, at.y);
