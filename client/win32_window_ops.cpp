@@ -3,6 +3,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "client/win32_ansi_text.h"
 
@@ -13,6 +15,9 @@ namespace {
 // cannot hang napwell.
 constexpr UINT kReadTimeoutMs = 1000;
 constexpr UINT kReadFlags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
+
+// Room to grow for the text of the next read, beyond what the last one held.
+constexpr std::size_t kReadHeadroom = 4096;
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
@@ -27,6 +32,18 @@ class CaptionArgument {
  private:
   std::optional<std::string> ansi_;
 };
+
+// WM_GETTEXT into the whole buffer: the number of characters copied, or none when the window did
+// not answer in time.
+std::optional<std::size_t> GetTextInto(HWND window, std::string& buffer) {
+  DWORD_PTR copied = 0;
+  if (!::SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(),
+                             reinterpret_cast<LPARAM>(buffer.data()), kReadFlags, kReadTimeoutMs,
+                             &copied)) {
+    return std::nullopt;
+  }
+  return std::min<std::size_t>(copied, buffer.size() - 1);
+}
 
 }  // namespace
 
@@ -77,22 +94,31 @@ void Win32WindowOps::PostMessageA(WindowHandle window, unsigned message, std::ui
   ::PostMessageA(ToHwnd(window), message, wparam, lparam);
 }
 
+// An ANSI WM_GETTEXTLENGTH to a Unicode window makes Wine read and convert the whole text, and the
+// scanner reads the transcript ten times a second: a text that ends inside the buffer is read with
+// WM_GETTEXT alone, and only one that fills the buffer is read again after asking its length.
 std::string Win32WindowOps::ReadTextByMessage(WindowHandle window) {
   if (window == 0) return {};
-  DWORD_PTR length = 0;
-  if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kReadFlags, kReadTimeoutMs,
-                             &length)) {
-    return {};
+  std::optional<std::size_t> copied;
+  if (!read_buffer_.empty()) {
+    copied = GetTextInto(ToHwnd(window), read_buffer_);
+    if (!copied) return {};
   }
-  std::string buffer(length + 1, '\0');
-  DWORD_PTR copied = 0;
-  if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXT, buffer.size(),
-                             reinterpret_cast<LPARAM>(buffer.data()), kReadFlags, kReadTimeoutMs,
-                             &copied)) {
-    return {};
+  if (!copied || *copied + 1 >= read_buffer_.size()) {
+    DWORD_PTR length = 0;
+    if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kReadFlags,
+                               kReadTimeoutMs, &length)) {
+      return {};
+    }
+    read_buffer_.assign(length + length / 2 + kReadHeadroom, '\0');
+    copied = GetTextInto(ToHwnd(window), read_buffer_);
+    if (!copied) return {};
   }
-  buffer.resize(std::min<DWORD_PTR>(copied, length));
-  return AnsiToUtf8(buffer);
+  std::string text = AnsiToUtf8(std::string_view(read_buffer_.data(), *copied));
+  // A buffer left large by a long text of an earlier read shrinks again.
+  const std::size_t fitting = *copied + *copied / 2 + kReadHeadroom;
+  if (read_buffer_.size() > 2 * fitting) read_buffer_.assign(fitting, '\0');
+  return text;
 }
 
 }  // namespace napwell

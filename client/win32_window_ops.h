@@ -20,6 +20,11 @@ class Win32WindowOps final : public WindowOps {
   void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
   std::string ReadTextByMessage(WindowHandle window) override;
+
+ private:
+  // The buffer of the transcript reads, kept between them: sized for the text last read and some
+  // more, so that the next read needs no WM_GETTEXTLENGTH.
+  std::string read_buffer_;
 };
 
 }  // namespace napwell

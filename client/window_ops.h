@@ -46,8 +46,8 @@ class WindowOps {
   virtual void SendSetText(WindowHandle window, const std::string& text) = 0;
   virtual void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                             std::intptr_t lparam) = 0;
-  // The window's text read with WM_GETTEXTLENGTH and WM_GETTEXT (the room's transcript); empty
-  // for handle 0 or a window that does not answer in time.
+  // The window's text read with WM_GETTEXT, after WM_GETTEXTLENGTH when the text may not fit the
+  // buffer (the room's transcript); empty for handle 0 or a window that does not answer in time.
   virtual std::string ReadTextByMessage(WindowHandle window) = 0;
 };
 
