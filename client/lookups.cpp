@@ -12,7 +12,9 @@ namespace {
 
 constexpr std::string_view kWelcomePrefix = "Welcome, ";
 
-bool HasAllRoomChildren(WindowOps& ops, WindowHandle window) {
+}  // namespace
+
+bool IsChatRoomWindow(WindowOps& ops, WindowHandle window) {
   static const std::array<std::string, 4> kRoomChildClasses = {
       client_class::kRichText, client_class::kListbox, client_class::kIcon,
       client_class::kStatic};
@@ -22,8 +24,6 @@ bool HasAllRoomChildren(WindowOps& ops, WindowHandle window) {
                      });
 }
 
-}  // namespace
-
 std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
   const int length = ops.GetWindowTextLengthA(window);
   return ops.GetWindowTextA(window, length + 1);
@@ -31,7 +31,7 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
 
 WindowHandle LocateChatRoom(WindowOps& ops) {
   for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
-    if (HasAllRoomChildren(ops, child)) return child;
+    if (IsChatRoomWindow(ops, child)) return child;
   }
   return 0;
 }

@@ -9,6 +9,8 @@ namespace napwell {
 std::string ReadWindowCaption(WindowOps& ops, WindowHandle window);
 // The first MDI child, in child order, with direct children of all four room classes; 0 if none.
 WindowHandle LocateChatRoom(WindowOps& ops);
+// Whether the window has direct children of all four room classes.
+bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
 // The name in the first "Welcome, NAME!" caption among the MDI children; empty if none.
 std::string ReadSignedOnName(WindowOps& ops);
 // The name part of a welcome caption; empty when the caption is not one (or holds no "!").

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "client/child_windows.h"
 #include "client/client_windows.h"
 #include "client/lookups.h"
 
@@ -26,7 +27,7 @@ void ScannerCore::Stop() {
 
 void ScannerCore::Poll() {
   if (!watching_) return;
-  const WindowHandle room = LocateChatRoom(ops_);
+  const WindowHandle room = LocateWatchedRoom();
   std::vector<std::string> current = ReadTranscript(room);
   // A transcript that the client keeps never empties again; an empty read of the same room is a
   // client that did not answer in time. Taking it for the room's state would replay the whole
@@ -53,6 +54,15 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
       unraised_.push_back(std::move(*line));
     }
   }
+}
+
+// What LocateChatRoom finds, without asking again whether the room watched so far has the
+// children of a room: a window keeps its children, and this poll runs ten times a second.
+WindowHandle ScannerCore::LocateWatchedRoom() {
+  for (WindowHandle child : ChildWindows(ops_, FindMdiArea(ops_), client_class::kChild)) {
+    if ((room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child)) return child;
+  }
+  return 0;
 }
 
 std::vector<std::string> ScannerCore::ReadTranscript(WindowHandle room) {

@@ -31,6 +31,7 @@ class ScannerCore {
   void NoteLineSaid() { ++lines_said_since_read_; }
 
  private:
+  WindowHandle LocateWatchedRoom();
   std::vector<std::string> ReadTranscript(WindowHandle room);
   void QueueNewLines(const std::vector<std::string>& current);
   void RaiseQueuedLines();
