@@ -1,0 +1,89 @@
+#include "bench/linux_process.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+namespace napwell::bench {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+// The fields of /proc/PID/stat after the command name, which may itself hold spaces.
+std::optional<std::istringstream> StatFieldsAfterName(pid_t pid) {
+  const std::string stat = ReadFile(fs::path("/proc") / std::to_string(pid) / "stat");
+  const std::size_t name_end = stat.rfind(')');
+  if (name_end == std::string::npos) return std::nullopt;
+  return std::istringstream(stat.substr(name_end + 2));
+}
+
+std::optional<pid_t> ProcessGroup(pid_t pid) {
+  std::optional<std::istringstream> fields = StatFieldsAfterName(pid);
+  if (!fields) return std::nullopt;
+  std::string state;
+  pid_t parent = 0;
+  pid_t group = 0;
+  if (!(*fields >> state >> parent >> group)) return std::nullopt;
+  return group;
+}
+
+template <typename Accept>
+std::optional<pid_t> FindProcess(Accept accept) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator("/proc", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::stol(name));
+    if (accept(pid)) return pid;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<pid_t> FindProcessByCommandLine(pid_t group, const std::string& text) {
+  return FindProcess([&](pid_t pid) {
+    if (ProcessGroup(pid) != group) return false;
+    return ReadFile(fs::path("/proc") / std::to_string(pid) / "cmdline").find(text) !=
+           std::string::npos;
+  });
+}
+
+std::optional<pid_t> FindWineServer(const std::string& prefix) {
+  struct stat info {};
+  if (stat(prefix.c_str(), &info) != 0) return std::nullopt;
+  char server_dir[64];
+  std::snprintf(server_dir, sizeof server_dir, "server-%llx-%llx",
+                static_cast<unsigned long long>(info.st_dev),
+                static_cast<unsigned long long>(info.st_ino));
+  return FindProcess([&](pid_t pid) {
+    std::error_code error;
+    const fs::path cwd = fs::read_symlink(fs::path("/proc") / std::to_string(pid) / "cwd", error);
+    return !error && cwd.filename() == server_dir &&
+           ReadFile(fs::path("/proc") / std::to_string(pid) / "comm").starts_with("wineserver");
+  });
+}
+
+std::optional<double> CpuSeconds(pid_t pid) {
+  std::optional<std::istringstream> fields = StatFieldsAfterName(pid);
+  if (!fields) return std::nullopt;
+  // utime and stime are the 12th and 13th fields after the command name.
+  std::string skipped;
+  for (int i = 0; i < 11; ++i) *fields >> skipped;
+  unsigned long long utime = 0;
+  unsigned long long stime = 0;
+  if (!(*fields >> utime >> stime)) return std::nullopt;
+  return static_cast<double>(utime + stime) / static_cast<double>(sysconf(_SC_CLK_TCK));
+}
+
+}  // namespace napwell::bench

@@ -1,0 +1,27 @@
+#include "bench/napwell_beside_room.h"
+
+#include <stdexcept>
+
+#include "tests/e2e/wine.h"
+
+namespace napwell::bench {
+
+NapwellBesideRoom::NapwellBesideRoom()
+    : room_(session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner})) {}
+
+NapwellBesideRoom::~NapwellBesideRoom() { napwell_.reset(); }
+
+void NapwellBesideRoom::StartNapwell() {
+  e2e::ProcessSpec spec;
+  spec.argv = {e2e::kWine64Loader, e2e::Session::Win64Exe("app/napwell.exe")};
+  spec.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
+  spec.stderr_path = session_.artifacts_dir() + "/napwell64.stderr.log";
+  napwell_ = std::make_unique<e2e::ChildProcess>(spec);
+  if (!room_.WaitFor("said", {"Lobby", kOwner}, std::chrono::seconds(90))) {
+    throw std::runtime_error("napwell said nothing; see " + spec.stderr_path);
+  }
+}
+
+long long SaidMicroseconds(const e2e::Event& said) { return std::stoll(said.fields.at(3)); }
+
+}  // namespace napwell::bench

@@ -1,0 +1,34 @@
+#pragma once
+// A benchmark's world: the harness's Xvfb display and Wine prefix, the practice room with the room
+// "Lobby" open and "Tarvish" signed on, and the 64-bit napwell.exe beside it, so that nothing runs
+// under emulation. The processes end with this object.
+#include <memory>
+#include <string>
+
+#include "tests/e2e/session.h"
+
+namespace napwell::bench {
+
+inline constexpr char kOwner[] = "Tarvish";
+
+class NapwellBesideRoom {
+ public:
+  // Starts the practice room; throws std::runtime_error when it does not get ready.
+  NapwellBesideRoom();
+  ~NapwellBesideRoom();
+
+  // Starts napwell and waits for its loaded line; throws std::runtime_error when it does not come.
+  void StartNapwell();
+  e2e::PracticeRoomDriver& room() { return room_; }
+  e2e::ChildProcess& napwell() { return *napwell_; }
+
+ private:
+  e2e::Session session_;
+  e2e::PracticeRoomDriver& room_;
+  std::unique_ptr<e2e::ChildProcess> napwell_;
+};
+
+// When the room added the line of a "said" event, in microseconds of the room's steady clock.
+long long SaidMicroseconds(const e2e::Event& said);
+
+}  // namespace napwell::bench
