@@ -1,13 +1,18 @@
 // The time from an owner's command appearing in the room's transcript to napwell's first reply
-// line, both as the room timestamps them, over many "adv" commands.
-// Usage: bench_command_latency [commands]   (default 120)
+// line, both as the room timestamps them, over many "adv" commands: in rooms kept short, and in a
+// room that fills up to the 250 lines a client keeps. The room lays out its whole transcript for
+// every line it takes, and the longer the transcript the longer napwell's read of it waits for
+// that, so the room's own time per line is printed beside each figure.
+// Usage: bench_command_latency [commands per part]   (default 120)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <optional>
 #include <random>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -15,7 +20,10 @@
 
 namespace {
 
+using napwell::bench::kOwner;
 using napwell::bench::SaidMicroseconds;
+
+constexpr int kCommandsPerShortRoom = 15;
 
 // The value below which the given share of the sorted samples lies (nearest rank).
 double Percentile(const std::vector<double>& sorted, double share) {
@@ -23,48 +31,112 @@ double Percentile(const std::vector<double>& sorted, double share) {
   return sorted[std::clamp<std::size_t>(rank, 1, sorted.size()) - 1];
 }
 
+struct Samples {
+  std::vector<double> latencies_ms;
+  // napwell hands adv's second line to the room as soon as the room has taken the first, so the
+  // time between them is the room's own time to take in one line and answer.
+  std::vector<double> pair_gaps_ms;
+};
+
+class Owner {
+ public:
+  explicit Owner(e2e::PracticeRoomDriver& room) : room_(room) {}
+
+  // Says adv in the front room, which is this one; napwell's two lines, or none when they did not
+  // come within the timeout.
+  std::optional<std::pair<e2e::Event, e2e::Event>> SayAdv(
+      const std::string& room_name, std::chrono::milliseconds timeout = e2e::kEventTimeout) {
+    // A person types at any moment, not in step with napwell's 100 ms reading of the room: each
+    // command waits a random time first, so that the samples cover every phase of that period.
+    std::this_thread::sleep_for(std::chrono::milliseconds(phase_ms_(random_)));
+    room_.Send(std::string("say ") + kOwner + " adv");
+    command_ = room_.WaitFor("said", {room_name, kOwner, "adv"});
+    const auto reply = room_.WaitFor("said", {room_name, kOwner}, timeout);
+    if (!command_ || !reply) return std::nullopt;
+    const auto second = room_.WaitFor("said", {room_name, kOwner});
+    if (!second) return std::nullopt;
+    return std::make_pair(*reply, *second);
+  }
+
+  bool Measure(const std::string& room_name, int commands, Samples& samples) {
+    for (int n = 0; n < commands; ++n) {
+      const auto replies = SayAdv(room_name);
+      if (!replies) {
+        std::fprintf(stderr, "no reply in %s\n", room_name.c_str());
+        return false;
+      }
+      samples.latencies_ms.push_back(
+          (SaidMicroseconds(replies->first) - SaidMicroseconds(*command_)) / 1000.0);
+      samples.pair_gaps_ms.push_back(
+          (SaidMicroseconds(replies->second) - SaidMicroseconds(replies->first)) / 1000.0);
+    }
+    return true;
+  }
+
+  // A line said before napwell has first read a room it turned to is that room's history, so the
+  // owner says adv until napwell answers there.
+  bool AwaitNapwellReading(const std::string& room_name) {
+    for (int probe = 0; probe < 20; ++probe) {
+      if (SayAdv(room_name, std::chrono::seconds(2))) return true;
+    }
+    std::fprintf(stderr, "napwell does not answer in %s\n", room_name.c_str());
+    return false;
+  }
+
+ private:
+  e2e::PracticeRoomDriver& room_;
+  std::mt19937 random_{12345};
+  std::uniform_int_distribution<int> phase_ms_{0, 100};
+  std::optional<e2e::Event> command_;
+};
+
+void Print(const char* part, Samples samples) {
+  std::vector<double>& latencies = samples.latencies_ms;
+  std::vector<double>& gaps = samples.pair_gaps_ms;
+  std::sort(latencies.begin(), latencies.end());
+  std::sort(gaps.begin(), gaps.end());
+  double sum = 0;
+  for (double latency : latencies) sum += latency;
+  std::printf("%s, %zu commands (adv), win64 build:\n", part, latencies.size());
+  std::printf("  owner's command to napwell's first reply line: median %.1f ms (target: at most "
+              "100 ms), 95th percentile %.1f ms (target: at most 200 ms)\n",
+              Percentile(latencies, 0.5), Percentile(latencies, 0.95));
+  std::printf("  mean %.1f ms, min %.1f ms, max %.1f ms\n",
+              sum / static_cast<double>(latencies.size()), latencies.front(), latencies.back());
+  std::printf("  the room's own time per line (napwell's second adv line after its first): "
+              "median %.1f ms, 95th percentile %.1f ms\n",
+              Percentile(gaps, 0.5), Percentile(gaps, 0.95));
+}
+
 int Run(int commands) {
   napwell::bench::NapwellBesideRoom world;
   world.StartNapwell();
   e2e::PracticeRoomDriver& room = world.room();
+  Owner owner(room);
 
-  // A person types at any moment, not in step with napwell's 100 ms reading of the room: each
-  // command waits a random time first, so that the samples cover every phase of that period.
-  std::mt19937 random(12345);
-  std::uniform_int_distribution<int> phase_ms(0, 100);
-  std::vector<double> latencies_ms;
-  std::vector<double> pair_gaps_ms;
-  for (int n = 0; n < commands; ++n) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(phase_ms(random)));
-    room.Send("say Tarvish adv");
-    const auto command = room.WaitFor("said", {"Lobby", napwell::bench::kOwner, "adv"});
-    const auto reply = room.WaitFor("said", {"Lobby", napwell::bench::kOwner});
-    const auto second = room.WaitFor("said", {"Lobby", napwell::bench::kOwner});
-    if (!command || !reply || !second) {
-      std::fprintf(stderr, "no reply to command %d\n", n + 1);
-      return 1;
-    }
-    latencies_ms.push_back((SaidMicroseconds(*reply) - SaidMicroseconds(*command)) / 1000.0);
-    pair_gaps_ms.push_back((SaidMicroseconds(*second) - SaidMicroseconds(*reply)) / 1000.0);
+  // Short rooms: a new room in front every few commands, the one before it closed.
+  Samples short_rooms;
+  std::string previous;
+  for (int block = 0; short_rooms.latencies_ms.size() < static_cast<std::size_t>(commands);
+       ++block) {
+    const std::string name = "Short" + std::to_string(block);
+    if (!room.Command("open " + name)) return 1;
+    if (!previous.empty() && !room.Command("close " + previous)) return 1;
+    previous = name;
+    const int count = std::min<int>(kCommandsPerShortRoom,
+                                    commands - static_cast<int>(short_rooms.latencies_ms.size()));
+    if (!owner.AwaitNapwellReading(name) || !owner.Measure(name, count, short_rooms)) return 1;
+  }
+  if (!room.Command("close " + previous)) return 1;
+
+  // The lobby, with napwell's loaded line alone in it, fills up as the owner goes on.
+  Samples filling_room;
+  if (!owner.AwaitNapwellReading("Lobby") || !owner.Measure("Lobby", commands, filling_room)) {
+    return 1;
   }
 
-  std::sort(latencies_ms.begin(), latencies_ms.end());
-  std::sort(pair_gaps_ms.begin(), pair_gaps_ms.end());
-  double sum = 0;
-  for (double latency : latencies_ms) sum += latency;
-  std::printf("owner's command to napwell's first reply line, %zu commands (adv), win64 build:\n",
-              latencies_ms.size());
-  std::printf("  median %.1f ms   (target: at most 100 ms)\n", Percentile(latencies_ms, 0.5));
-  std::printf("  95th percentile %.1f ms   (target: at most 200 ms)\n",
-              Percentile(latencies_ms, 0.95));
-  std::printf("  mean %.1f ms, min %.1f ms, max %.1f ms\n",
-              sum / static_cast<double>(latencies_ms.size()), latencies_ms.front(),
-              latencies_ms.back());
-  // napwell hands adv's second line to the room as soon as the room has taken the first, so the
-  // time between them is the room's own time to take in one line and answer.
-  std::printf("napwell's second adv line after its first (the room's time per line): median %.1f ms,"
-              " 95th percentile %.1f ms\n",
-              Percentile(pair_gaps_ms, 0.5), Percentile(pair_gaps_ms, 0.95));
+  Print("rooms kept under 60 lines", short_rooms);
+  Print("a room filling up to 250 lines", filling_room);
   return 0;
 }
 
@@ -73,7 +145,7 @@ int Run(int commands) {
 int main(int argc, char** argv) {
   const int commands = argc > 1 ? std::atoi(argv[1]) : 120;
   if (commands < 1) {
-    std::fprintf(stderr, "usage: bench_command_latency [commands]\n");
+    std::fprintf(stderr, "usage: bench_command_latency [commands per part]\n");
     return 2;
   }
   try {
