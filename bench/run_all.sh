@@ -6,7 +6,7 @@
 # The last two run the win64 napwell.exe beside the practice room under Wine, driven from Linux.
 # Builds nothing: run scripts/build.sh first (or give the directory that holds the native, win32
 # and win64 build trees). Uses $DISPLAY when set, else an Xvfb display of its own.
-# Usage: bench/run_all.sh [build dir] [latency commands] [idle seconds]
+# Usage: bench/run_all.sh [build dir] [latency commands per part] [idle seconds]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
