@@ -166,10 +166,11 @@ TEST_F(ScannerFlood, RoomChangesReplayNothingOfEitherRoom) {
   SettleWith("lobby");
   const std::size_t before_change = room_->Events().size();
 
-  // The den opens in front, and before napwell can answer there it already holds the owner's
-  // setascii and adv from before it came to the front.
+  // The den opens, and while napwell reads the lobby again, the den gets the owner's setascii and
+  // adv; then the den comes to the front with them as its history.
   ASSERT_TRUE(room_->Command("open Den"));
   ASSERT_TRUE(room_->Command("front Lobby"));
+  AwaitNapwellReading("Lobby");
   ASSERT_TRUE(room_->Command("sayin Den Tarvish setascii old-den"));
   ASSERT_TRUE(room_->Command("sayin Den Tarvish adv"));
   ASSERT_TRUE(room_->Command("sayin Den Bob hello"));
