@@ -12,13 +12,13 @@ NapwellBesideRoom::NapwellBesideRoom()
 NapwellBesideRoom::~NapwellBesideRoom() { napwell_.reset(); }
 
 void NapwellBesideRoom::StartNapwell() {
-  e2e::ProcessSpec spec;
-  spec.argv = {e2e::kWine64Loader, e2e::Session::Win64Exe("app/napwell.exe")};
-  spec.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
-  spec.stderr_path = session_.artifacts_dir() + "/napwell64.stderr.log";
-  napwell_ = std::make_unique<e2e::ChildProcess>(spec);
+  e2e::ProcessSpec launch;
+  launch.argv = {e2e::kWine64Loader, e2e::Session::Win64Exe("app/napwell.exe")};
+  launch.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
+  launch.stderr_path = session_.artifacts_dir() + "/napwell64.stderr.log";
+  napwell_ = std::make_unique<e2e::ChildProcess>(launch);
   if (!room_.WaitFor("said", {"Lobby", kOwner}, std::chrono::seconds(90))) {
-    throw std::runtime_error("napwell said nothing; see " + spec.stderr_path);
+    throw std::runtime_error("napwell said nothing; see " + launch.stderr_path);
   }
 }
 

@@ -43,7 +43,7 @@ void MakePipe(int ends[2]) {
   if (pipe2(ends, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
 }
 
-[[noreturn]] void ExecChild(const ProcessSpec& spec, pid_t parent, int stdin_end, int stdout_end,
+[[noreturn]] void ExecChild(const ProcessSpec& launch, pid_t parent, int stdin_end, int stdout_end,
                             char* const* argv, char* const* envp) {
   setpgid(0, 0);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -51,36 +51,36 @@ void MakePipe(int ends[2]) {
   const int null_fd = open("/dev/null", O_RDWR);
   dup2(stdin_end >= 0 ? stdin_end : null_fd, STDIN_FILENO);
   dup2(stdout_end >= 0 ? stdout_end : null_fd, STDOUT_FILENO);
-  if (!spec.stderr_path.empty()) {
-    const int log = open(spec.stderr_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
+  if (!launch.stderr_path.empty()) {
+    const int log = open(launch.stderr_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (log >= 0) dup2(log, STDERR_FILENO);
   }
-  for (int fd : spec.inherited_fds) fcntl(fd, F_SETFD, 0);
+  for (int fd : launch.inherited_fds) fcntl(fd, F_SETFD, 0);
   execve(argv[0], argv, envp);
   _exit(127);
 }
 
 }  // namespace
 
-ChildProcess::ChildProcess(const ProcessSpec& spec) {
-  std::vector<std::string> argv_texts = spec.argv;
-  std::vector<std::string> env_texts = MergedEnvironment(spec.env_overrides);
+ChildProcess::ChildProcess(const ProcessSpec& launch) {
+  std::vector<std::string> argv_texts = launch.argv;
+  std::vector<std::string> env_texts = MergedEnvironment(launch.env_overrides);
   std::vector<char*> argv = Pointers(argv_texts);
   std::vector<char*> envp = Pointers(env_texts);
   int in[2] = {-1, -1};
   int out[2] = {-1, -1};
-  if (spec.pipe_stdin) MakePipe(in);
-  if (spec.pipe_stdout) MakePipe(out);
+  if (launch.pipe_stdin) MakePipe(in);
+  if (launch.pipe_stdout) MakePipe(out);
   const pid_t parent = getpid();
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
-  if (pid_ == 0) ExecChild(spec, parent, in[0], out[1], argv.data(), envp.data());
+  if (pid_ == 0) ExecChild(launch, parent, in[0], out[1], argv.data(), envp.data());
   setpgid(pid_, pid_);
-  if (spec.pipe_stdin) {
+  if (launch.pipe_stdin) {
     close(in[0]);
     stdin_fd_ = in[1];
   }
-  if (spec.pipe_stdout) {
+  if (launch.pipe_stdout) {
     close(out[1]);
     stdout_fd_ = out[0];
   }
@@ -126,8 +126,8 @@ void ChildProcess::Stop() {
   WaitForExit(std::chrono::seconds(10));
 }
 
-RunResult RunToEnd(const ProcessSpec& spec, std::chrono::milliseconds timeout) {
-  ProcessSpec piped = spec;
+RunResult RunToEnd(const ProcessSpec& launch, std::chrono::milliseconds timeout) {
+  ProcessSpec piped = launch;
   piped.pipe_stdout = true;
   ChildProcess process(piped);
   RunResult result;

@@ -25,7 +25,7 @@ struct ProcessSpec {
 class ChildProcess {
  public:
   // Starts the process; throws std::runtime_error when it cannot be started.
-  explicit ChildProcess(const ProcessSpec& spec);
+  explicit ChildProcess(const ProcessSpec& launch);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;
@@ -53,6 +53,6 @@ struct RunResult {
 };
 
 // Runs a program to its end, or stops it after the timeout.
-RunResult RunToEnd(const ProcessSpec& spec, std::chrono::milliseconds timeout);
+RunResult RunToEnd(const ProcessSpec& launch, std::chrono::milliseconds timeout);
 
 }  // namespace e2e

@@ -5,10 +5,10 @@
 namespace e2e {
 
 bool TypeText(const std::string& display, const std::string& text) {
-  ProcessSpec spec;
-  spec.argv = {"/usr/bin/xdotool", "type", "--delay", "20", "--", text};
-  spec.env_overrides = {{"DISPLAY", display}};
-  const RunResult result = RunToEnd(spec, std::chrono::seconds(30));
+  ProcessSpec launch;
+  launch.argv = {"/usr/bin/xdotool", "type", "--delay", "20", "--", text};
+  launch.env_overrides = {{"DISPLAY", display}};
+  const RunResult result = RunToEnd(launch, std::chrono::seconds(30));
   return !result.timed_out && result.exit_status == 0;
 }
 

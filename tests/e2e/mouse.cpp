@@ -7,11 +7,11 @@
 namespace e2e {
 
 bool Mouse::Xdotool(const std::vector<std::string>& args) {
-  ProcessSpec spec;
-  spec.argv = {"/usr/bin/xdotool"};
-  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-  spec.env_overrides = {{"DISPLAY", display_}};
-  const RunResult result = RunToEnd(spec, std::chrono::seconds(10));
+  ProcessSpec launch;
+  launch.argv = {"/usr/bin/xdotool"};
+  launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+  launch.env_overrides = {{"DISPLAY", display_}};
+  const RunResult result = RunToEnd(launch, std::chrono::seconds(10));
   return !result.timed_out && result.exit_status == 0;
 }
 

@@ -32,11 +32,11 @@ bool Pixels::IsUniform() const {
 }
 
 std::optional<Pixels> CapturePixels(const std::string& display, const PixelRect& rect) {
-  ProcessSpec spec;
-  spec.argv = {"/usr/bin/import", "-display", display, "-window", "root",
+  ProcessSpec launch;
+  launch.argv = {"/usr/bin/import", "-display", display, "-window", "root",
                "-crop",           Geometry(rect), "+repage", "-depth", "8", "rgb:-"};
-  spec.stderr_path = "/dev/null";
-  RunResult result = RunToEnd(spec, std::chrono::seconds(30));
+  launch.stderr_path = "/dev/null";
+  RunResult result = RunToEnd(launch, std::chrono::seconds(30));
   const std::size_t expected = static_cast<std::size_t>(rect.width) * rect.height * 3;
   if (!Succeeded(result) || result.output.size() != expected) return std::nullopt;
   return Pixels{rect.width, rect.height,
@@ -55,10 +55,10 @@ std::optional<Pixels> WaitForPixels(const std::string& display, const PixelRect&
 }
 
 bool CropPng(const std::string& from, const PixelRect& rect, const std::string& to) {
-  ProcessSpec spec;
-  spec.argv = {"/usr/bin/convert", from, "-crop", Geometry(rect), "+repage", to};
-  spec.stderr_path = "/dev/null";
-  return Succeeded(RunToEnd(spec, std::chrono::seconds(30)));
+  ProcessSpec launch;
+  launch.argv = {"/usr/bin/convert", from, "-crop", Geometry(rect), "+repage", to};
+  launch.stderr_path = "/dev/null";
+  return Succeeded(RunToEnd(launch, std::chrono::seconds(30)));
 }
 
 }  // namespace e2e

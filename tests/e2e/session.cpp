@@ -71,23 +71,23 @@ ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
                                  const std::vector<std::string>& args,
                                  const std::string& log_name) {
   RequireFile(exe);
-  ProcessSpec spec;
-  spec.argv = {loader, exe};
-  spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-  spec.env_overrides = WineEnvironment(WinePrefixPath(), display_);
-  spec.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
-  return spec;
+  ProcessSpec launch;
+  launch.argv = {loader, exe};
+  launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+  launch.env_overrides = WineEnvironment(WinePrefixPath(), display_);
+  launch.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
+  return launch;
 }
 
 PracticeRoomDriver& Session::StartPracticeRoom(const std::vector<std::string>& args) {
-  ProcessSpec spec =
+  ProcessSpec launch =
       WineProgram(kWine64Loader, Win64Exe("practice/practice_room.exe"), args, "practice_room");
-  spec.pipe_stdin = true;
-  spec.pipe_stdout = true;
-  room_ = std::make_unique<PracticeRoomDriver>(std::make_unique<ChildProcess>(spec));
+  launch.pipe_stdin = true;
+  launch.pipe_stdout = true;
+  room_ = std::make_unique<PracticeRoomDriver>(std::make_unique<ChildProcess>(launch));
   // The first Wine program on a display also starts the server and the desktop.
   if (!room_->WaitFor("ready", {}, std::chrono::seconds(90))) {
-    throw std::runtime_error("the practice room did not get ready; see " + spec.stderr_path);
+    throw std::runtime_error("the practice room did not get ready; see " + launch.stderr_path);
   }
   return *room_;
 }
@@ -105,9 +105,9 @@ RunResult Session::RunWin32(const std::string& exe, const std::vector<std::strin
 
 std::string Session::Screenshot(const std::string& name) {
   const std::string path = artifacts_dir_ + "/" + name + ".png";
-  ProcessSpec spec;
-  spec.argv = {"/usr/bin/import", "-window", "root", "-display", display_, path};
-  const RunResult result = RunToEnd(spec, std::chrono::seconds(30));
+  ProcessSpec launch;
+  launch.argv = {"/usr/bin/import", "-window", "root", "-display", display_, path};
+  const RunResult result = RunToEnd(launch, std::chrono::seconds(30));
   if (result.timed_out || result.exit_status != 0) ADD_FAILURE() << "no screenshot " << path;
   return path;
 }

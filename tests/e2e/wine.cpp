@@ -13,8 +13,8 @@ fs::path ReadyStamp(const std::string& prefix) { return fs::path(prefix) / ".har
 
 void RunWineTool(const std::vector<std::string>& argv, const Environment& env,
                  std::chrono::seconds timeout, const std::string& log_path) {
-  ProcessSpec spec{argv, env, false, false, log_path, {}};
-  const RunResult result = RunToEnd(spec, timeout);
+  ProcessSpec launch{argv, env, false, false, log_path, {}};
+  const RunResult result = RunToEnd(launch, timeout);
   if (result.timed_out || result.exit_status != 0) {
     throw std::runtime_error(argv.front() + " " + argv.back() + " failed, see " + log_path);
   }

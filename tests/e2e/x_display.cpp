@@ -10,11 +10,11 @@ namespace e2e {
 namespace {
 
 RunResult RunOnDisplay(const std::string& display, const std::vector<std::string>& argv) {
-  ProcessSpec spec;
-  spec.argv = argv;
-  spec.env_overrides = {{"DISPLAY", display}};
-  spec.stderr_path = "/dev/null";
-  return RunToEnd(spec, std::chrono::seconds(10));
+  ProcessSpec launch;
+  launch.argv = argv;
+  launch.env_overrides = {{"DISPLAY", display}};
+  launch.stderr_path = "/dev/null";
+  return RunToEnd(launch, std::chrono::seconds(10));
 }
 
 }  // namespace

@@ -11,13 +11,13 @@ namespace e2e {
 std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(const std::string& stderr_path) {
   int ready[2];
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
-  ProcessSpec spec;
+  ProcessSpec launch;
   // -displayfd: Xvfb picks a free display and writes its number there once it accepts clients.
-  spec.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
+  launch.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
                "1024x768x24", "-nolisten", "tcp", "-noreset"};
-  spec.stderr_path = stderr_path;
-  spec.inherited_fds = {ready[1]};
-  auto process = std::make_unique<ChildProcess>(spec);
+  launch.stderr_path = stderr_path;
+  launch.inherited_fds = {ready[1]};
+  auto process = std::make_unique<ChildProcess>(launch);
   close(ready[1]);
 
   std::string number;

@@ -8,20 +8,20 @@ constexpr TwipRect kPlace{0, 0, 1815, 255};
 constexpr double kButtonSize = 255;
 }  // namespace
 
-TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec spec)
-    : loop_(loop), picture_({.font = spec.picture_font, .picture = resources.title_picture()}) {
+TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout)
+    : loop_(loop), picture_({.font = layout.picture_font, .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
-  if (spec.drag_by_picture) picture_.mouse_down = drag;
+  if (layout.drag_by_picture) picture_.mouse_down = drag;
 
   // Back to front.
-  title_ = &picture_.Add({.caption = spec.title,
-                          .place = {spec.title_left, 0, 735, kButtonSize},
+  title_ = &picture_.Add({.caption = layout.title,
+                          .place = {layout.title_left, 0, 735, kButtonSize},
                           .alignment = Alignment::Centre,
                           .transparent = true,
-                          .font = spec.title_font,
+                          .font = layout.title_font,
                           .mouse_down = drag});
-  if (spec.roll) {
-    const RollHeights heights = *spec.roll;
+  if (layout.roll) {
+    const RollHeights heights = *layout.roll;
     roll_up_ =
         &picture_.Add({.caption = "^",
                        .place = {0, 0, kButtonSize, kButtonSize},
@@ -43,8 +43,8 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec s
                           .place = {1560, 0, kButtonSize, kButtonSize},
                           .alignment = Alignment::Centre,
                           .back = colours::kGreen,
-                          .font = spec.close_font,
-                          .click = std::move(spec.close)});
+                          .font = layout.close_font,
+                          .click = std::move(layout.close)});
   minimize_ = &picture_.Add({.caption = "-",
                              .place = {1320, 0, kButtonSize, kButtonSize},
                              .alignment = Alignment::Right,

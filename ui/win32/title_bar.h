@@ -31,7 +31,7 @@ struct TitleBarSpec {
 
 class TitleBar {
  public:
-  TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec spec);
+  TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout);
   void Create(HWND form);
 
   Container& picture() { return picture_; }
