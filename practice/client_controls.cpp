@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "practice/window_class.h"
+
 namespace practice {
 namespace {
 
@@ -101,17 +103,6 @@ WNDPROC Superclass(HINSTANCE instance, const wchar_t* base, const wchar_t* name,
   if (proc != nullptr) info.lpfnWndProc = proc;
   RegisterClassExW(&info);
   return base_proc;
-}
-
-void RegisterPlainClass(HINSTANCE instance, const wchar_t* name, WNDPROC proc, int background) {
-  WNDCLASSEXW info{};
-  info.cbSize = sizeof info;
-  info.lpfnWndProc = proc;
-  info.hInstance = instance;
-  info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  info.hbrBackground = GetSysColorBrush(background);
-  info.lpszClassName = name;
-  RegisterClassExW(&info);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "practice/mdi_child.h"
+#include "practice/window_class.h"
 
 namespace practice {
 
@@ -39,15 +40,7 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
 }
 
 void RegisterChildClass(HINSTANCE instance) {
-  WNDCLASSEXW info{};
-  info.cbSize = sizeof info;
-  info.lpfnWndProc = ChildProc;
-  info.hInstance = instance;
-  info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  info.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  info.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  info.lpszClassName = kChildClass;
-  RegisterClassExW(&info);
+  RegisterPlainClass(instance, kChildClass, ChildProc, COLOR_BTNFACE);
 }
 
 HWND OpenMdiChild(HWND mdi_area, std::unique_ptr<MdiChild> child, const std::wstring& caption,

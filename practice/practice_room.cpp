@@ -16,6 +16,7 @@
 #include "practice/stdin_reader.h"
 #include "practice/welcome_window.h"
 #include "practice/win32_text.h"
+#include "practice/window_class.h"
 
 namespace practice {
 namespace {
@@ -41,15 +42,7 @@ std::string MicrosecondsNow() {
 HWND PracticeRoom::Create(HINSTANCE instance, const Options& options) {
   RegisterClientControlClasses(instance);
   RegisterChildClass(instance);
-  WNDCLASSEXW info{};
-  info.cbSize = sizeof info;
-  info.lpfnWndProc = FrameProc;
-  info.hInstance = instance;
-  info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  info.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
-  info.hbrBackground = GetSysColorBrush(COLOR_APPWORKSPACE);
-  info.lpszClassName = kFrameClass;
-  RegisterClassExW(&info);
+  RegisterPlainClass(instance, kFrameClass, FrameProc, COLOR_APPWORKSPACE);
 
   CreateWindowExW(0, kFrameClass, L"Practice Room", WS_OVERLAPPEDWINDOW | WS_CLIPCHILDREN,
                   options.x, options.y, options.width, options.height, nullptr, nullptr, instance,

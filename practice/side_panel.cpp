@@ -2,6 +2,7 @@
 
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
+#include "practice/window_class.h"
 
 namespace practice {
 namespace {
@@ -14,14 +15,7 @@ LRESULT CALLBACK PanelProc(HWND panel, UINT message, WPARAM wparam, LPARAM lpara
 }
 
 void RegisterPanelClass(HINSTANCE instance) {
-  WNDCLASSEXW info{};
-  info.cbSize = sizeof info;
-  info.lpfnWndProc = PanelProc;
-  info.hInstance = instance;
-  info.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-  info.hbrBackground = GetSysColorBrush(COLOR_BTNFACE);
-  info.lpszClassName = kPanelClass;
-  RegisterClassExW(&info);
+  RegisterPlainClass(instance, kPanelClass, PanelProc, COLOR_BTNFACE);
 }
 
 HWND Label(HWND panel, const wchar_t* text) { return CreateControl(panel, L"Static", text, 0, 0); }
