@@ -2,14 +2,32 @@
 # Installs what napwell's build, tests and demo need on a Debian 12 machine, and makes sure Wine
 # can run the 32-bit release exe. Safe to run again: it only does what is still missing.
 set -euo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=apt_sources.sh
+source "$here/apt_sources.sh"
 
 say() { echo "setup: $*"; }
-need_root() { [ "$(id -u)" -eq 0 ] || { echo "setup: run as root (apt-get and binfmt_misc need it)" >&2; exit 1; }; }
+fail() { echo "setup: $*" >&2; exit 1; }
+trap 'echo "setup: failed (exit $?) at line $LINENO: $BASH_COMMAND" >&2' ERR
+need_root() { [ "$(id -u)" -eq 0 ] || fail "run as root (apt-get and binfmt_misc need it)"; }
+
+# Runs a command quietly; when it fails, shows what it printed and what failed.
+quietly() {
+  local log
+  log=$(mktemp)
+  if ! "$@" >"$log" 2>&1; then
+    tail -n 30 "$log" >&2
+    rm -f "$log"
+    fail "this failed: $*"
+  fi
+  rm -f "$log"
+}
+apt_install() { DEBIAN_FRONTEND=noninteractive quietly apt-get install -y -q --no-install-recommends "$@"; }
 
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev
-          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
+          g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix binutils-mingw-w64
           wine64 xvfb xdotool x11-utils imagemagick fonts-liberation
-          clang libclang-rt-14-dev)
+          clang libclang-rt-14-dev python3)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -18,31 +36,37 @@ done
 if [ ${#missing[@]} -gt 0 ]; then
   need_root
   say "installing ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+  quietly apt-get update -q
+  apt_install "${missing[@]}"
 fi
 
-# Wine's 32-bit side: Debian's wine32 from the i386 architecture. Where the machine cannot execute
-# 32-bit code, qemu-user (bookworm-backports) runs it once binfmt_misc knows i386 ELF files.
-runs_i386() { [ -x /lib/ld-linux.so.2 ] && /lib/ld-linux.so.2 --version >/dev/null 2>&1; }
-
 mount_binfmt() {
-  [ -e /proc/sys/fs/binfmt_misc/register ] || mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc
+  [ -e /proc/sys/fs/binfmt_misc/register ] ||
+    mount -t binfmt_misc binfmt_misc /proc/sys/fs/binfmt_misc ||
+    fail "cannot mount binfmt_misc on /proc/sys/fs/binfmt_misc"
+}
+
+# Where the machine cannot execute 32-bit code, qemu-user from the release's backports suite (of the
+# mirror apt already uses) runs it once binfmt_misc knows i386 ELF files.
+install_qemu_user() {
+  local release mirror
+  release=$(. /etc/os-release && echo "${VERSION_CODENAME:-}")
+  [ -n "$release" ] || fail "cannot read the Debian release's code name from /etc/os-release"
+  if ! apt_has_suite / "$release-backports"; then
+    if ! mirror=$(apt_mirror_for / "$release"); then
+      no_mirror_message "$release" >&2
+      exit 1
+    fi
+    backports_stanza "$mirror" "$release" > /etc/apt/sources.list.d/backports.sources
+    say "added $release-backports from $mirror (/etc/apt/sources.list.d/backports.sources)"
+  fi
+  quietly apt-get update -q
+  apt_install -t "$release-backports" qemu-user
+  say "installed qemu-user from $release-backports"
 }
 
 register_qemu_i386() {
-  if ! [ -x /usr/bin/qemu-i386 ]; then
-    local mirror
-    mirror=$(grep -rhoE 'https?://[^ ]*/debian/?( |$)' /etc/apt/sources.list /etc/apt/sources.list.d/ 2>/dev/null | head -n 1 | tr -d ' ')
-    mirror=${mirror:-http://deb.debian.org/debian}
-    if ! grep -rqs bookworm-backports /etc/apt/sources.list /etc/apt/sources.list.d/; then
-      echo "deb $mirror bookworm-backports main" > /etc/apt/sources.list.d/backports.list
-      say "added bookworm-backports from $mirror"
-    fi
-    apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends -t bookworm-backports qemu-user >/dev/null
-    say "installed qemu-user from bookworm-backports"
-  fi
+  [ -x /usr/bin/qemu-i386 ] || install_qemu_user
   mount_binfmt
   if ! [ -e /proc/sys/fs/binfmt_misc/qemu-i386 ]; then
     printf '%s' ':qemu-i386:M::\x7fELF\x01\x01\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x02\x00\x03\x00:\xff\xff\xff\xff\xff\xfe\xfe\x00\xff\xff\xff\xff\xff\xff\xff\xff\xfe\xff\xff\xff:/usr/bin/qemu-i386:F' \
@@ -51,16 +75,17 @@ register_qemu_i386() {
   fi
 }
 
+# Wine's 32-bit side: Debian's wine32 from the i386 architecture.
 if ! dpkg --print-foreign-architectures | grep -qx i386; then
   need_root
   dpkg --add-architecture i386
-  apt-get update -qq
+  quietly apt-get update -q
   say "added the i386 architecture"
 fi
 if ! dpkg-query -W -f='${Status}' wine32:i386 2>/dev/null | grep -q "install ok installed"; then
   need_root
   say "installing wine32:i386"
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends wine32:i386 >/dev/null
+  apt_install wine32:i386
 fi
 if runs_i386; then
   say "32-bit programs run on this machine"
@@ -68,6 +93,6 @@ else
   need_root
   say "this machine cannot execute 32-bit code natively"
   register_qemu_i386
-  runs_i386 || { echo "setup: 32-bit programs still do not run" >&2; exit 1; }
+  runs_i386 || fail "32-bit programs still do not run after registering qemu-user"
   say "32-bit programs now run through qemu-user"
 fi
