@@ -21,7 +21,7 @@ NapwellApp::NapwellApp(HINSTANCE instance)
       scanner_(ops_, [this](const std::string& speaker, const std::string& text) {
         interpreter_.HandleChatLine(speaker, text);
       }) {
-  room_.OnLineSaid([this] { scanner_.NoteLineSaid(); });
+  room_.OnLineSaid([this](const std::string& line) { scanner_.NoteLineSaid(line); });
 }
 
 void NapwellApp::Start() {

@@ -9,11 +9,12 @@
 
 namespace napwell {
 
-void SendChatLine(WindowOps& ops, const std::string& line) {
+bool SendChatLine(WindowOps& ops, const std::string& line) {
   const WindowHandle input_box =
       ChildWindows(ops, LocateChatRoom(ops), client_class::kRichText).Nth(2);
-  ops.SendSetText(input_box, line);
-  ops.SendMessageA(input_box, wm::kChar, 13, 0);
+  // Enter goes only to a box that holds the line: one that did not take it in time may hold
+  // whatever the person at the keyboard was typing.
+  return ops.SendSetText(input_box, line) && ops.SendMessageA(input_box, wm::kChar, 13, 0);
 }
 
 void WaitSeconds(EventLoop& loop, int seconds) {

@@ -8,8 +8,9 @@
 
 namespace napwell {
 
-// Types the line into the current room's chat input box and presses Enter there.
-void SendChatLine(WindowOps& ops, const std::string& line);
+// Types the line into the current room's chat input box and presses Enter there; true when the
+// client took both in time. The line may still never show in the room.
+bool SendChatLine(WindowOps& ops, const std::string& line);
 // Returns after the given seconds on the loop's steady clock, handling events meanwhile.
 void WaitSeconds(EventLoop& loop, int seconds);
 
@@ -18,17 +19,18 @@ class ClientChatRoom final : public ChatRoom {
  public:
   ClientChatRoom(WindowOps& ops, EventLoop& loop) : ops_(ops), loop_(loop) {}
   void SendChatLine(const std::string& line) override {
-    napwell::SendChatLine(ops_, line);
-    if (line_said_) line_said_();
+    if (napwell::SendChatLine(ops_, line) && line_said_) line_said_(line);
   }
   void WaitSeconds(int seconds) override { napwell::WaitSeconds(loop_, seconds); }
-  // Called after each line has been handed to the client.
-  void OnLineSaid(std::function<void()> observer) { line_said_ = std::move(observer); }
+  // Called after each line that the client took.
+  void OnLineSaid(std::function<void(const std::string& line)> observer) {
+    line_said_ = std::move(observer);
+  }
 
  private:
   WindowOps& ops_;
   EventLoop& loop_;
-  std::function<void()> line_said_;
+  std::function<void(const std::string& line)> line_said_;
 };
 
 }  // namespace napwell

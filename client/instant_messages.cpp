@@ -24,15 +24,16 @@ bool WaitFor(EventLoop& loop, const InstantMessageTiming& timing,
 
 }  // namespace
 
-void EnterKeyword(WindowOps& ops, const std::string& keyword) {
+bool EnterKeyword(WindowOps& ops, const std::string& keyword) {
   WindowHandle keyword_box = FindClientFrame(ops);
   for (const char* class_name : {client_class::kToolbarOuter, client_class::kToolbarInner,
                                  client_class::kCombobox, client_class::kEdit}) {
     keyword_box = ops.FindWindowExA(keyword_box, 0, class_name, std::nullopt);
   }
-  ops.SendSetText(keyword_box, keyword);
-  ops.SendMessageA(keyword_box, wm::kChar, 32, 0);
-  ops.SendMessageA(keyword_box, wm::kChar, 13, 0);
+  // Enter goes only to a box that holds the keyword: a box that did not take it in time may hold
+  // anything the user typed.
+  return ops.SendSetText(keyword_box, keyword) && ops.SendMessageA(keyword_box, wm::kChar, 32, 0) &&
+         ops.SendMessageA(keyword_box, wm::kChar, 13, 0);
 }
 
 void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
@@ -53,7 +54,7 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
   });
   if (!opened) return;
 
-  ops.SendSetText(text_box, message);
+  if (!ops.SendSetText(text_box, message)) return;
   ops.SendMessageA(send_icon, wm::kLButtonDown, 0, 0);
   ops.SendMessageA(send_icon, wm::kLButtonUp, 0, 0);
 

@@ -7,7 +7,9 @@
 
 namespace napwell {
 
-void EnterKeyword(WindowOps& ops, const std::string& keyword);
+// Types the keyword into the client's keyword box and presses Enter there; true when the client
+// took every key in time.
+bool EnterKeyword(WindowOps& ops, const std::string& keyword);
 
 // How long each of the two waits of SendInstantMessage lasts at most, and how long it sleeps
 // between passes when no event arrives.

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
+#include <utility>
 
 #include "client/child_windows.h"
 #include "client/client_windows.h"
@@ -36,12 +38,19 @@ WindowHandle LocateChatRoom(WindowOps& ops) {
   return 0;
 }
 
+// Any window can be captioned like the welcome window (a mail subject, a room or a page title), and
+// the name decides who may command napwell: when two captions name different people, no one is
+// the owner until only one name remains.
 std::string ReadSignedOnName(WindowOps& ops) {
+  std::optional<std::string> name;
   for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
     const std::string caption = ReadWindowCaption(ops, child);
-    if (caption.starts_with(kWelcomePrefix)) return SignedOnNameFromCaption(caption);
+    if (!caption.starts_with(kWelcomePrefix)) continue;
+    std::string named = SignedOnNameFromCaption(caption);
+    if (name && *name != named) return {};
+    name = std::move(named);
   }
-  return {};
+  return name.value_or(std::string());
 }
 
 std::string SignedOnNameFromCaption(const std::string& caption) {

@@ -11,7 +11,8 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window);
 WindowHandle LocateChatRoom(WindowOps& ops);
 // Whether the window has direct children of all four room classes.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
-// The name in the first "Welcome, NAME!" caption among the MDI children; empty if none.
+// The name in the "Welcome, NAME!" captions among the MDI children; empty if there is none, or
+// when two of them name different people.
 std::string ReadSignedOnName(WindowOps& ops);
 // The name part of a welcome caption; empty when the caption is not one (or holds no "!").
 std::string SignedOnNameFromCaption(const std::string& caption);

@@ -1,6 +1,6 @@
 #include "client/scanner_core.h"
 
-#include <optional>
+#include <algorithm>
 #include <utility>
 
 #include "client/child_windows.h"
@@ -11,46 +11,64 @@ namespace napwell {
 
 void ScannerCore::Start() {
   unraised_.clear();
+  awaiting_echo_.clear();
   watching_ = true;
-  room_ = LocateChatRoom(ops_);
-  previous_read_ = ReadTranscript(room_);
-  lines_said_since_read_ = 0;
+  room_ = 0;
+  last_read_.reset();
+  Read();
 }
 
 void ScannerCore::Stop() {
   watching_ = false;
   room_ = 0;
-  previous_read_.clear();
-  lines_said_since_read_ = 0;
+  last_read_.reset();
   unraised_.clear();
+  awaiting_echo_.clear();
+}
+
+void ScannerCore::NoteLineSaid(const std::string& text) {
+  if (!watching_) return;
+  // Lines the client lost are never seen; the oldest are forgotten.
+  constexpr std::size_t kMostAwaited = 16;
+  if (awaiting_echo_.size() == kMostAwaited) awaiting_echo_.pop_front();
+  awaiting_echo_.push_back(text);
+  Read();
 }
 
 void ScannerCore::Poll() {
-  if (!watching_) return;
-  const WindowHandle room = LocateWatchedRoom();
-  std::vector<std::string> current = ReadTranscript(room);
-  // A transcript that the client keeps never empties again; an empty read of the same room is a
-  // client that did not answer in time. Taking it for the room's state would replay the whole
-  // transcript as new at the next read, so the previous read stands.
-  const bool unanswered = room == room_ && current.empty() && !previous_read_.empty();
-  if (room != room_) {
-    room_ = room;
-    previous_read_ = std::move(current);
-    lines_said_since_read_ = 0;
-  } else if (!unanswered) {
-    QueueNewLines(current);
-    previous_read_ = std::move(current);
-    lines_said_since_read_ = 0;
-  }
+  Read();
   RaiseQueuedLines();
 }
 
+bool ScannerCore::Read() {
+  if (!watching_) return true;
+  const WindowHandle room = LocateWatchedRoom();
+  if (room != room_) {
+    room_ = room;
+    last_read_.reset();
+  }
+  if (room == 0) return true;
+  std::optional<std::vector<std::string>> current = ReadTranscript(room);
+  if (!current) return false;
+  // The client keeps a room's lines while the room is open: an empty text where there were lines
+  // is a window that answered without its text, and taking it for the room would replay every
+  // line at the next read.
+  if (current->empty() && last_read_ && !last_read_->empty()) return false;
+  if (last_read_) QueueNewLines(*current);
+  last_read_ = std::move(current);
+  return true;
+}
+
+// A read that does not join up with the last one (more lines came than the room keeps, or the
+// text was replaced) raises nothing: it becomes the room's history, as at a fresh start.
 void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
-  const std::optional<std::size_t> first_new =
-      FirstNewLine(previous_read_, current, lines_said_since_read_);
+  const std::optional<std::size_t> first_new = FirstNewLine(*last_read_, current);
   if (!first_new) return;
   for (std::size_t i = *first_new; i < current.size(); ++i) {
     if (std::optional<ChatLine> line = ParseChatLine(current[i])) {
+      // Echoes come in the order typed: lines typed before this one and still awaited are lost.
+      const auto echoed = std::find(awaiting_echo_.begin(), awaiting_echo_.end(), line->text);
+      if (echoed != awaiting_echo_.end()) awaiting_echo_.erase(awaiting_echo_.begin(), echoed + 1);
       unraised_.push_back(std::move(*line));
     }
   }
@@ -65,10 +83,11 @@ WindowHandle ScannerCore::LocateWatchedRoom() {
   return 0;
 }
 
-std::vector<std::string> ScannerCore::ReadTranscript(WindowHandle room) {
-  if (room == 0) return {};
+std::optional<std::vector<std::string>> ScannerCore::ReadTranscript(WindowHandle room) {
   const WindowHandle transcript = ops_.FindWindowExA(room, 0, client_class::kRichText, std::nullopt);
-  return CompleteLines(ops_.ReadTextByMessage(transcript));
+  std::optional<std::string> text = ops_.ReadTextByMessage(transcript);
+  if (!text) return std::nullopt;
+  return CompleteLines(*text);
 }
 
 void ScannerCore::RaiseQueuedLines() {

@@ -1,9 +1,25 @@
 #pragma once
 // The platform-free chat scanner: each poll reads the current room's transcript and raises one
-// event per new complete line, in order. A handler may pause and so run a poll inside itself;
-// lines are taken off the queue before they are raised, so nested polls neither repeat nor
-// reorder them.
+// event per new complete line, in order.
+//
+// How it stays right beside a client on a network:
+// - A read that the client does not answer in time is no read: it changes nothing; nor is an empty
+//   text where the room had lines, since a client keeps an open room's lines. The first
+//   answered read of a room is that room's history and raises nothing, so a room whose first reads
+//   go unanswered (at start, after a room change) is never replayed.
+// - New lines are found by content alone, by joining the last answered read to the new one (see
+//   FirstNewLine); nothing depends on napwell's own lines showing up, nor on when the client echoes
+//   them. napwell's own lines are lines of the room like any other.
+// - Where the room repeats itself (a full room of one command and its answer), lines that came in
+//   whole periods between two reads cannot be seen. So the room is read again right after napwell
+//   types a line (NoteLineSaid): a client that shows the line at once then shows it one read at a
+//   time, and the command said after it is read on its own. Until its line shows, the scanner
+//   tells that it awaits an echo, so that it can be read more often meanwhile; that is all the
+//   lines napwell typed are used for.
+// - A handler may pause and so run a poll inside itself. Lines are queued as they are read and
+//   taken off the queue before they are raised, so nested polls neither repeat nor reorder them.
 #include <deque>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -19,30 +35,38 @@ class ScannerCore {
   ScannerCore(WindowOps& ops, ChatLineHandler handler)
       : ops_(ops), handler_(std::move(handler)) {}
 
-  // Reads the room found now; every line it holds is history.
+  // Begins watching the room found now; everything its first answered read holds is history.
   void Start();
   // Forgets the room, its lines and every line not yet raised.
   void Stop();
-  // Reads the room found now and raises its new lines; does nothing unless started.
+  // Read, then RaiseQueuedLines.
   void Poll();
-  // napwell has said a line in the room, so the next read holds at least one more new line. In a
-  // full room whose lines repeat (a command said over and over, each with its answer) a read can
-  // otherwise look the same as the one before although lines came.
-  void NoteLineSaid() { ++lines_said_since_read_; }
+  // Reads the room found now and queues its new lines; does nothing unless started. False when a
+  // room was found but its transcript did not answer in time.
+  bool Read();
+  // Raises the queued lines, oldest first, until the queue is empty or watching stops.
+  void RaiseQueuedLines();
+  // napwell has typed the line into the room: reads the room at once (queueing, not raising), and
+  // awaits the line's echo until a line of that text shows.
+  void NoteLineSaid(const std::string& text);
+  // Whether a line napwell typed has not shown yet (it may never show: the client can lose it).
+  bool AwaitingEcho() const { return !awaiting_echo_.empty(); }
+  bool watching() const { return watching_; }
 
  private:
   WindowHandle LocateWatchedRoom();
-  std::vector<std::string> ReadTranscript(WindowHandle room);
+  std::optional<std::vector<std::string>> ReadTranscript(WindowHandle room);
   void QueueNewLines(const std::vector<std::string>& current);
-  void RaiseQueuedLines();
 
   WindowOps& ops_;
   ChatLineHandler handler_;
   bool watching_ = false;
   WindowHandle room_ = 0;
-  std::vector<std::string> previous_read_;
-  std::size_t lines_said_since_read_ = 0;
+  // The last answered read of room_; none until the room has answered once.
+  std::optional<std::vector<std::string>> last_read_;
   std::deque<ChatLine> unraised_;
+  // Texts napwell typed that have not shown yet, oldest first.
+  std::deque<std::string> awaiting_echo_;
 };
 
 }  // namespace napwell

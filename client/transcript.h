@@ -22,14 +22,14 @@ std::vector<std::string> CompleteLines(std::string_view transcript);
 // "NAME:\tTEXT": the speaker is everything before the first colon-TAB and must not be empty.
 std::optional<ChatLine> ParseChatLine(std::string_view line);
 
-// Where the new lines of `current` begin, given the previous read of the same room and how many
-// lines are known to have come since (those napwell said itself). The client drops lines at the
-// top, so the smallest number d of top lines is dropped from `previous` such that the rest begins
-// `current` (at least one line must remain) and at least `known_new` lines follow that rest; the
-// new lines follow it. With no previous lines everything is new; nullopt when no d joins the
-// reads up.
+// Where the new lines of `current` begin, given the previous answered read of the same room. The
+// client drops lines at the top, so the fewest top lines are dropped from `previous` such that the
+// rest begins `current`; at least one line must remain, else the reads do not join up (nullopt).
+// With no previous lines everything is new. Fewest dropped means fewest taken as new: where the
+// room repeats itself, lines that came in whole periods between two reads cannot be told from no
+// lines at all, and are taken for none rather than replaying lines already raised. Costs time
+// linear in the size of both reads.
 std::optional<std::size_t> FirstNewLine(const std::vector<std::string>& previous,
-                                        const std::vector<std::string>& current,
-                                        std::size_t known_new = 0);
+                                        const std::vector<std::string>& current);
 
 }  // namespace napwell

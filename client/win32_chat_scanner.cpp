@@ -10,14 +10,22 @@ namespace {
 constexpr wchar_t kWindowClass[] = L"napwell.ChatScanner";
 constexpr UINT_PTR kPollTimer = 1;
 constexpr UINT kPollIntervalMs = 100;
+// After a read that the client did not answer: a client that is busy or hung is asked again
+// only after a second, so that napwell does not spend most of its time waiting on it.
+constexpr UINT kUnansweredPollIntervalMs = 1000;
+// While a line napwell typed has not shown, for at most two seconds after it was typed: the
+// owner's next command may follow its echo closely, and in a room that repeats one command and its
+// answer, the two must be read apart.
+constexpr UINT kAwaitingEchoPollIntervalMs = 20;
+constexpr DWORD kAwaitEchoAtMostMs = 2000;
 
 LRESULT CALLBACK ScannerWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_NCCREATE) {
     const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
   } else if (message == WM_TIMER && wparam == kPollTimer) {
-    if (auto* core = reinterpret_cast<ScannerCore*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      core->Poll();
+    if (auto* scanner = reinterpret_cast<Win32ChatScanner*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
+      scanner->OnPollTimer();
     }
     return 0;
   }
@@ -41,7 +49,7 @@ Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler)
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   RegisterScannerWindowClass(instance);
   window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                            &core_);
+                            this);
 }
 
 Win32ChatScanner::~Win32ChatScanner() {
@@ -56,6 +64,29 @@ void Win32ChatScanner::Start() {
 void Win32ChatScanner::Stop() {
   KillTimer(window_, kPollTimer);
   core_.Stop();
+}
+
+// The timer is armed again only once the read is over, so that a slow read cannot queue the next
+// one behind it, and before the lines are raised, so that reads go on inside a handler's pause.
+// A handler may stop the scanner; then the timer stays off.
+void Win32ChatScanner::OnPollTimer() {
+  KillTimer(window_, kPollTimer);
+  const bool answered = core_.Read();
+  if (!core_.watching()) return;
+  UINT interval = kPollIntervalMs;
+  if (!answered) {
+    interval = kUnansweredPollIntervalMs;
+  } else if (core_.AwaitingEcho() && GetTickCount() - last_line_said_ms_ < kAwaitEchoAtMostMs) {
+    interval = kAwaitingEchoPollIntervalMs;
+  }
+  SetTimer(window_, kPollTimer, interval, nullptr);
+  core_.RaiseQueuedLines();
+}
+
+void Win32ChatScanner::NoteLineSaid(const std::string& text) {
+  last_line_said_ms_ = GetTickCount();
+  core_.NoteLineSaid(text);
+  if (core_.AwaitingEcho()) SetTimer(window_, kPollTimer, kAwaitingEchoPollIntervalMs, nullptr);
 }
 
 }  // namespace napwell

@@ -1,6 +1,7 @@
 #pragma once
-// The chat scanner on a window timer: every 100 ms a message-only window of its own polls the
-// scanner core. A handler that pauses runs the pump, so a poll can run inside a handler.
+// The chat scanner on a window timer: a message-only window of its own polls the scanner core
+// 100 ms after the last poll's read ended. A handler that pauses runs the pump, so a poll can run
+// inside a handler.
 #include "client/chat_scanner.h"
 #include "client/scanner_core.h"
 #include "client/window_ops.h"
@@ -19,11 +20,14 @@ class Win32ChatScanner final : public ChatScanner {
   // Takes its first reading at once, then polls every 100 ms.
   void Start() override;
   void Stop() override;
-  void NoteLineSaid() { core_.NoteLineSaid(); }
+  // napwell typed the line into the room: read at once, then more often until it shows.
+  void NoteLineSaid(const std::string& text);
+  void OnPollTimer();
 
  private:
   ScannerCore core_;
   HWND__* window_ = nullptr;
+  unsigned long last_line_said_ms_ = 0;
 };
 
 }  // namespace napwell

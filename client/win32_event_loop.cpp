@@ -4,11 +4,16 @@
 
 namespace napwell {
 
+// Handles what was pending when called, and stops at the first message that came later: a
+// handler that is slow while new messages keep coming (a timer due again, input) must not keep a
+// pause from checking its clock.
 void Win32EventLoop::HandlePendingEvents() {
+  const DWORD called = GetTickCount();
   MSG message;
   while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
     TranslateMessage(&message);
     DispatchMessageW(&message);
+    if (static_cast<LONG>(message.time - called) > 0) return;
   }
 }
 

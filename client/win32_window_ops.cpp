@@ -11,10 +11,13 @@
 namespace napwell {
 namespace {
 
-// How long a transcript read waits for the client before giving up, so that a hung client
-// cannot hang napwell.
+// Every message to the client is sent with a time bound, so that a hung client cannot hang
+// napwell: a transcript read, made ten times a second, gives up after one second; typing a line or
+// pressing a button, after two. Abort-if-hung returns at once from a client that Windows already
+// knows to be hung.
 constexpr UINT kReadTimeoutMs = 1000;
-constexpr UINT kReadFlags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
+constexpr UINT kSendTimeoutMs = 2000;
+constexpr UINT kSendFlags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
 
 // Room to grow for the text of the next read, beyond what the last one held.
 constexpr std::size_t kReadHeadroom = 4096;
@@ -38,7 +41,7 @@ class CaptionArgument {
 std::optional<std::size_t> GetTextInto(HWND window, std::string& buffer) {
   DWORD_PTR copied = 0;
   if (!::SendMessageTimeoutA(window, WM_GETTEXT, buffer.size(),
-                             reinterpret_cast<LPARAM>(buffer.data()), kReadFlags, kReadTimeoutMs,
+                             reinterpret_cast<LPARAM>(buffer.data()), kSendFlags, kReadTimeoutMs,
                              &copied)) {
     return std::nullopt;
   }
@@ -76,16 +79,17 @@ std::string Win32WindowOps::GetWindowTextA(WindowHandle window, int size) {
 
 // A null window handle means something else to the Win32 calls (PostMessageA would post to
 // napwell's own thread), so a message to handle 0 is dropped here.
-void Win32WindowOps::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+bool Win32WindowOps::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                                   std::intptr_t lparam) {
-  if (window == 0) return;
-  ::SendMessageA(ToHwnd(window), message, wparam, lparam);
+  if (window == 0) return false;
+  DWORD_PTR result = 0;
+  return ::SendMessageTimeoutA(ToHwnd(window), message, wparam, lparam, kSendFlags,
+                               kSendTimeoutMs, &result) != 0;
 }
 
-void Win32WindowOps::SendSetText(WindowHandle window, const std::string& text) {
-  if (window == 0) return;
+bool Win32WindowOps::SendSetText(WindowHandle window, const std::string& text) {
   const std::string ansi = Utf8ToAnsi(text);
-  ::SendMessageA(ToHwnd(window), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ansi.c_str()));
+  return SendMessageA(window, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(ansi.c_str()));
 }
 
 void Win32WindowOps::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -97,22 +101,22 @@ void Win32WindowOps::PostMessageA(WindowHandle window, unsigned message, std::ui
 // An ANSI WM_GETTEXTLENGTH to a Unicode window makes Wine read and convert the whole text, and the
 // scanner reads the transcript ten times a second: a text that ends inside the buffer is read with
 // WM_GETTEXT alone, and only one that fills the buffer is read again after asking its length.
-std::string Win32WindowOps::ReadTextByMessage(WindowHandle window) {
-  if (window == 0) return {};
+std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window) {
+  if (window == 0) return std::nullopt;
   std::optional<std::size_t> copied;
   if (!read_buffer_.empty()) {
     copied = GetTextInto(ToHwnd(window), read_buffer_);
-    if (!copied) return {};
+    if (!copied) return std::nullopt;
   }
   if (!copied || *copied + 1 >= read_buffer_.size()) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kReadFlags,
+    if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags,
                                kReadTimeoutMs, &length)) {
-      return {};
+      return std::nullopt;
     }
     read_buffer_.assign(length + length / 2 + kReadHeadroom, '\0');
     copied = GetTextInto(ToHwnd(window), read_buffer_);
-    if (!copied) return {};
+    if (!copied) return std::nullopt;
   }
   std::string text = AnsiToUtf8(std::string_view(read_buffer_.data(), *copied));
   // A buffer left large by a long text of an earlier read shrinks again.

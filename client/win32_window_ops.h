@@ -14,12 +14,12 @@ class Win32WindowOps final : public WindowOps {
                              const std::optional<std::string>& caption) override;
   int GetWindowTextLengthA(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window, int size) override;
-  void SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+  bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
-  void SendSetText(WindowHandle window, const std::string& text) override;
+  bool SendSetText(WindowHandle window, const std::string& text) override;
   void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
-  std::string ReadTextByMessage(WindowHandle window) override;
+  std::optional<std::string> ReadTextByMessage(WindowHandle window) override;
 
  private:
   // The buffer of the transcript reads, kept between them: sized for the text last read and some

@@ -14,8 +14,6 @@ using WindowHandle = std::uintptr_t;
 // The window messages napwell sends, by their Win32 values.
 namespace wm {
 inline constexpr unsigned kSetText = 0x000C;
-inline constexpr unsigned kGetText = 0x000D;
-inline constexpr unsigned kGetTextLength = 0x000E;
 inline constexpr unsigned kClose = 0x0010;
 inline constexpr unsigned kKeyDown = 0x0100;
 inline constexpr unsigned kKeyUp = 0x0101;
@@ -40,15 +38,17 @@ class WindowOps {
   virtual int GetWindowTextLengthA(WindowHandle window) = 0;
   // At most size - 1 ANSI characters of the caption, converted.
   virtual std::string GetWindowTextA(WindowHandle window, int size) = 0;
-  virtual void SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+  // Delivers the message and waits, for a bounded time, until the window has handled it; true when
+  // it did. False for handle 0 and for a window that did not answer in time (a hung client).
+  virtual bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                             std::intptr_t lparam) = 0;
   // SendMessageA with WM_SETTEXT, wParam 0 and the text converted to ANSI.
-  virtual void SendSetText(WindowHandle window, const std::string& text) = 0;
+  virtual bool SendSetText(WindowHandle window, const std::string& text) = 0;
   virtual void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                             std::intptr_t lparam) = 0;
   // The window's text read with WM_GETTEXT, after WM_GETTEXTLENGTH when the text may not fit the
-  // buffer (the room's transcript); empty for handle 0 or a window that does not answer in time.
-  virtual std::string ReadTextByMessage(WindowHandle window) = 0;
+  // buffer (the room's transcript); none for handle 0 or a window that does not answer in time.
+  virtual std::optional<std::string> ReadTextByMessage(WindowHandle window) = 0;
 };
 
 }  // namespace napwell

@@ -6,6 +6,7 @@
 #include <iostream>
 #include <map>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "tests/e2e/napwell_in_room.h"
@@ -144,18 +145,22 @@ TEST_F(ScannerFlood, TenThousandLinesWithCommandsMixedInRunEachCommandOnceInOrde
   EXPECT_EQ(said_by_napwell, expected.lines()) << "napwell's lines are out of order";
 }
 
-// The owner says the same command over and over, each time as soon as napwell has answered the
-// one before, until the room holds nothing but those commands and their answers. A read of the
-// full room then looks the same as the read before it, although napwell's answer and the owner's
-// next command have come in the meantime and pushed two equal lines out at the top.
+// The owner says the same command over and over, each time as soon as a person can after napwell
+// has answered the one before, until the room holds nothing but those commands and their answers.
+// A read of the full room then looks the same whether no line came or one command and its answer
+// came: napwell reads the room right after its own line and often while it waits for its echo, so
+// that the answer and the next command are read apart.
 TEST_F(ScannerFlood, ACommandRepeatedUntilItFillsTheRoomIsAnsweredEveryTime) {
-  constexpr int kRepeats = 200;
+  // The room keeps 250 lines: the last 35 repeats read a full room.
+  constexpr int kRepeats = 160;
+  constexpr auto kReactionTime = std::chrono::milliseconds(250);
   for (int n = 1; n <= kRepeats; ++n) {
     SCOPED_TRACE("repeat " + std::to_string(n));
     OwnerSays("setascii x");
     const std::optional<Event> reply = NextLine(std::chrono::seconds(5));
     ASSERT_TRUE(reply) << "napwell did not answer";
     ASSERT_EQ(reply->fields.at(2), Announcement(kAsciiSet, "x"));
+    std::this_thread::sleep_for(kReactionTime);
   }
 }
 

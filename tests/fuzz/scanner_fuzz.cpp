@@ -1,12 +1,25 @@
-// The chat scanner over a room whose lines come and go as the fuzzer says: lines dropped at the
-// top, polls nested inside handlers, raw transcripts of any bytes. Every line said between polls
-// that leave at least one earlier line in the room is raised exactly once, in order.
+// The chat scanner beside a client on a network, as the fuzzer plays it: lines of others shown at
+// once, napwell's and the owner's typed lines echoed late or never, lines repeated word for word,
+// transcript reads that go unanswered, a second room opened, brought to the front and closed,
+// polls nested inside handlers, raw transcript bytes.
+//
+// The oracle is a model of its own, not the scanner's matching: every line carries a hidden
+// serial, and each answered read of the watched room must raise exactly the lines whose serials
+// the previous answered read of that room did not hold, in transcript order. Two states cannot be
+// told apart from their text alone (lines that came in whole periods of a repeating full room,
+// more lines than the room keeps); before a line is shown the model checks by brute force whether
+// it would make one, and lets the scanner read first, or changes the line, so that it never does.
 #include <fuzzer/FuzzedDataProvider.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <deque>
+#include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "client/chat_sender.h"
 #include "client/scanner_core.h"
 #include "client/transcript.h"
 #include "tests/unit/fakes/fake_client_windows.h"
@@ -20,68 +33,235 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-// Printable ASCII without the characters that end or split a line.
-std::string Printable(FuzzedDataProvider& input, std::size_t most, bool allow_colon) {
-  std::string text = input.ConsumeRandomLengthString(most);
-  for (char& c : text) {
-    c = static_cast<char>(' ' + static_cast<unsigned char>(c) % 95);
-    if (!allow_colon && c == ':') c = '.';
+constexpr char kOwner[] = "owner";
+
+struct Line {
+  int serial;
+  std::string text;  // "SPEAKER:\tTEXT"
+};
+
+struct ModelRoom {
+  FakeRoom windows;
+  std::vector<Line> shown;
+  std::deque<Line> typed;  // awaiting the host's echo, in the order typed
+  bool answering = true;
+};
+
+// Whether a scanner that last read `before` could mistake `after` for another state: some smaller
+// number of lines dropped at the top also joins the two reads, or no line of `before` is left.
+bool Indistinct(const std::vector<Line>& before, const std::vector<Line>& after) {
+  if (before.empty()) return false;
+  std::size_t dropped = 0;
+  while (dropped < before.size() &&
+         (after.empty() || before[dropped].serial != after.front().serial)) {
+    ++dropped;
   }
-  return text;
+  if (dropped == before.size()) return true;
+  for (std::size_t fewer = 0; fewer < dropped; ++fewer) {
+    const std::size_t kept = before.size() - fewer;
+    if (kept > after.size()) continue;
+    bool joins = true;
+    for (std::size_t i = 0; i < kept && joins; ++i) joins = before[fewer + i].text == after[i].text;
+    if (joins) return true;
+  }
+  return false;
 }
 
-class Room {
+class Client {
  public:
-  Room(FuzzedDataProvider& input, std::size_t kept)
+  Client(FuzzedDataProvider& input, std::size_t kept, bool hold_echoes)
       : input_(input),
         kept_(kept),
+        hold_echoes_(hold_echoes),
         windows_(tree_),
-        room_(windows_.AddRoom("owner", kept)),
         scanner_(tree_, [this](const std::string& speaker, const std::string& text) {
           OnLine(speaker, text);
-        }) {}
+        }) {
+    first_ = OpenRoom();
+  }
 
   void Run() {
-    for (int i = 0; i < 3 && input_.ConsumeBool(); ++i) SayOne();
-    scanner_.Start();
-    said_.clear();
+    for (int i = 0; i < 3 && input_.ConsumeBool(); ++i) Show(*first_, Others(), false);
+    Read([this] { scanner_.Start(); });
     while (input_.remaining_bytes() > 0) Step();
-    scanner_.Poll();
-    Require(raised_ == said_);
+    for (auto& [handle, room] : rooms_) {
+      SetAnswering(room, true);
+      while (!room.typed.empty()) Echo(room);
+    }
+    Read([this] { scanner_.Poll(); });
+    Require(raised_ == expected_);
   }
 
  private:
-  void SayOne() {
-    std::string speaker = Printable(input_, 8, false);
-    if (speaker.empty()) speaker = "x";
-    const std::string text = Printable(input_, 24, true) + " #" + std::to_string(serial_++);
-    windows_.Say(room_, speaker, text);
-    said_.push_back(speaker + ":\t" + text);
-    ++since_poll_;
+  ModelRoom* OpenRoom() {
+    const FakeRoom windows = windows_.AddRoom(kOwner, kept_);
+    if (hold_echoes_) windows_.HoldEchoes(windows);
+    tree_.BringToFront(windows.window);
+    ModelRoom& room = rooms_[windows.window];
+    room.windows = windows;
+    return &room;
+  }
+
+  // The room a read finds: the first chat room in child order.
+  ModelRoom* Front() {
+    for (WindowHandle child : tree_.Children(windows_.mdi_area())) {
+      if (const auto found = rooms_.find(child); found != rooms_.end()) return &found->second;
+    }
+    return nullptr;
+  }
+
+  // Runs a scanner call that reads the room once, and notes what that read must raise.
+  template <typename Call>
+  void Read(Call call) {
+    ModelRoom* front = Front();
+    if (front != watched_) {
+      watched_ = front;
+      last_read_.reset();
+    }
+    if (front != nullptr && front->answering) {
+      if (last_read_) {
+        for (const Line& line : front->shown) {
+          const bool old = std::any_of(last_read_->begin(), last_read_->end(),
+                                       [&](const Line& seen) { return seen.serial == line.serial; });
+          if (!old) expected_.push_back(line.text);
+        }
+      }
+      last_read_ = front->shown;
+    }
+    call();
+  }
+
+  // The state after `line` joins `room`, and whether the scanner could read it wrongly.
+  bool WouldBeIndistinct(const ModelRoom& room, const Line& line) const {
+    if (&room != watched_ || !last_read_) return false;
+    std::vector<Line> after = room.shown;
+    after.push_back(line);
+    if (after.size() > kept_) after.erase(after.begin());
+    return Indistinct(*last_read_, after);
+  }
+
+  // Lets the scanner take an answered read, so that the next line joins up with it.
+  void ReadFirst(ModelRoom& room) {
+    const bool answering = room.answering;
+    SetAnswering(room, true);
+    Read([this] { scanner_.Read(); });
+    SetAnswering(room, answering);
+  }
+
+  // Adds a line to the room's transcript; false when it cannot be shown without being mistaken.
+  bool Show(ModelRoom& room, std::string text, bool typed) {
+    Line line{serial_++, std::move(text)};
+    if (WouldBeIndistinct(room, line)) ReadFirst(room);
+    // A full room of this very line reads the same before and after it: another line is said.
+    while (WouldBeIndistinct(room, line)) {
+      if (typed) return false;
+      line.text += "'";
+    }
+    if (typed) {
+      windows_.ReleaseEchoes(room.windows, 1);
+    } else {
+      const std::size_t colon = line.text.find(":\t");
+      windows_.Say(room.windows, line.text.substr(0, colon), line.text.substr(colon + 2));
+    }
+    room.shown.push_back(std::move(line));
+    if (room.shown.size() > kept_) room.shown.erase(room.shown.begin());
+    return true;
+  }
+
+  void Echo(ModelRoom& room) {
+    const Line line = room.typed.front();
+    room.typed.pop_front();
+    if (!Show(room, line.text, true)) windows_.LoseEcho(room.windows);
+  }
+
+  void Lose(ModelRoom& room) {
+    room.typed.pop_front();
+    windows_.LoseEcho(room.windows);
+  }
+
+  // Types a line into the front room's input box, as napwell or as the owner at the keyboard.
+  void Type(bool by_napwell) {
+    ModelRoom* front = Front();
+    const std::string text = Text();
+    if (front != nullptr && hold_echoes_) front->typed.push_back({serial_++, std::string(kOwner) + ":\t" + text});
+    if (front != nullptr && !hold_echoes_) {
+      // Shown at once: the model adds it as the fake client's Enter will.
+      Line line{serial_++, std::string(kOwner) + ":\t" + text};
+      if (WouldBeIndistinct(*front, line)) ReadFirst(*front);
+      if (WouldBeIndistinct(*front, line)) return;
+      front->shown.push_back(std::move(line));
+      if (front->shown.size() > kept_) front->shown.erase(front->shown.begin());
+    }
+    if (by_napwell) {
+      if (SendChatLine(tree_, text)) Read([&] { scanner_.NoteLineSaid(text); });
+    } else {
+      tree_.SendSetText(front != nullptr ? front->windows.input_box : 0, text);
+      tree_.SendMessageA(front != nullptr ? front->windows.input_box : 0, wm::kChar, 13, 0);
+    }
+  }
+
+  void SetAnswering(ModelRoom& room, bool answering) {
+    room.answering = answering;
+    tree_.SetAnswering(room.windows.transcript, answering);
+  }
+
+  void ChangeRooms() {
+    switch (input_.ConsumeIntegralInRange(0, 2)) {
+      case 0:
+        if (second_ == nullptr) second_ = OpenRoom();
+        break;
+      case 1:
+        if (second_ != nullptr) {
+          tree_.Remove(second_->windows.window);
+          if (watched_ == second_) watched_ = nullptr;
+          rooms_.erase(second_->windows.window);
+          second_ = nullptr;
+        }
+        break;
+      default:
+        if (second_ != nullptr) {
+          ModelRoom* back = Front() == first_ ? second_ : first_;
+          tree_.BringToFront(back->windows.window);
+        }
+        break;
+    }
   }
 
   void Step() {
-    switch (input_.ConsumeIntegralInRange(0, 2)) {
+    ModelRoom* front = Front();
+    switch (input_.ConsumeIntegralInRange(0, 9)) {
       case 0:
-        SayOne();
-        break;
       case 1:
-        Poll();
+        if (front != nullptr) Show(*front, Others(), false);
+        break;
+      case 2:
+        Type(true);
+        break;
+      case 3:
+        Type(false);
+        break;
+      case 4:
+        Read([this] { scanner_.Poll(); });
+        break;
+      case 5:
+        if (front != nullptr && !front->typed.empty()) Echo(*front);
+        break;
+      case 6:
+        if (front != nullptr && !front->typed.empty()) Lose(*front);
+        break;
+      case 7:
+        if (front != nullptr) SetAnswering(*front, !front->answering);
+        break;
+      case 8:
+        ChangeRooms();
         break;
       default: {
-        // Raw bytes as a transcript line: it must never crash the parser.
+        // Raw bytes as a transcript line: they must never crash the parser.
         const std::string raw = input_.ConsumeRandomLengthString(32);
         if (const auto line = ParseChatLine(raw)) Require(!line->speaker.empty());
         break;
       }
     }
-    // The room keeps too few lines to join up with the last read once `kept - 1` lines have come.
-    if (since_poll_ + 1 >= kept_) Poll();
-  }
-
-  void Poll() {
-    since_poll_ = 0;
-    scanner_.Poll();
   }
 
   void OnLine(const std::string& speaker, const std::string& text) {
@@ -93,15 +273,29 @@ class Room {
     }
   }
 
+  // Few distinct texts, so that lines repeat word for word.
+  std::string Text() {
+    static const char* const kTexts[] = {"adv", "one", "two", "x", "a:\tb"};
+    return kTexts[input_.ConsumeIntegralInRange<std::size_t>(0, std::size(kTexts) - 1)];
+  }
+  std::string Others() {
+    static const char* const kSpeakers[] = {"buddy", "pal", kOwner};
+    return std::string(kSpeakers[input_.ConsumeIntegralInRange<std::size_t>(0, 2)]) + ":\t" + Text();
+  }
+
   FuzzedDataProvider& input_;
   std::size_t kept_;
+  bool hold_echoes_;
   FakeWindowTree tree_;
   FakeClientWindows windows_;
-  FakeRoom room_;
+  std::map<WindowHandle, ModelRoom> rooms_;
+  ModelRoom* first_ = nullptr;
+  ModelRoom* second_ = nullptr;
   ScannerCore scanner_;
-  std::deque<std::string> said_;
-  std::deque<std::string> raised_;
-  std::size_t since_poll_ = 0;
+  ModelRoom* watched_ = nullptr;
+  std::optional<std::vector<Line>> last_read_;
+  std::vector<std::string> expected_;
+  std::vector<std::string> raised_;
   int serial_ = 0;
   int nesting_ = 0;
 };
@@ -110,7 +304,8 @@ class Room {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
-  const auto kept = input.ConsumeIntegralInRange<std::size_t>(2, 12);
-  Room(input, kept).Run();
+  const auto kept = input.ConsumeIntegralInRange<std::size_t>(2, 8);
+  const bool hold_echoes = input.ConsumeBool();
+  Client(input, kept, hold_echoes).Run();
   return 0;
 }

@@ -42,9 +42,8 @@ TEST(SendChatLine, GoesToTheFrontmostOfTwoRooms) {
 
 TEST(SendChatLine, ReachesNoWindowWithoutClientOrWithoutASecondRichText) {
   FakeWindowTree no_client;
-  SendChatLine(no_client, "hi");
-  EXPECT_EQ(no_client.Messages(),
-            (std::vector<WindowMessage>{SentText(0, "hi"), Sent(0, wm::kChar, 13)}));
+  EXPECT_FALSE(SendChatLine(no_client, "hi"));
+  EXPECT_EQ(no_client.Messages(), (std::vector<WindowMessage>{SentText(0, "hi")}));
 
   FakeWindowTree tree;
   FakeClientWindows client(tree);
@@ -53,9 +52,25 @@ TEST(SendChatLine, ReachesNoWindowWithoutClientOrWithoutASecondRichText) {
   for (const char* class_name : {"_AOL_Listbox", "_AOL_Icon", "_AOL_Static"}) {
     tree.Add(room, class_name);
   }
-  SendChatLine(tree, "hi");
+  EXPECT_FALSE(SendChatLine(tree, "hi"));
   EXPECT_TRUE(tree.MessagesTo(only_rich_text).empty());
-  EXPECT_EQ(tree.MessagesTo(0).size(), 2u);
+  EXPECT_EQ(tree.MessagesTo(0).size(), 1u);
+}
+
+// A hung client does not take the line in time: Enter is not pressed on a box that may hold
+// whatever the person at the keyboard typed; once the client answers again lines go out.
+TEST(SendChatLine, PressesNoEnterOnABoxThatDidNotTakeTheLine) {
+  FakeWindowTree tree;
+  FakeClientWindows client(tree);
+  const FakeRoom room = client.AddRoom("User1");
+  tree.SetAnswering(room.input_box, false);
+
+  EXPECT_FALSE(SendChatLine(tree, "lost"));
+  EXPECT_EQ(tree.MessagesTo(room.input_box), (std::vector<WindowMessage>{SentText(room.input_box, "lost")}));
+
+  tree.SetAnswering(room.input_box, true);
+  EXPECT_TRUE(SendChatLine(tree, "said"));
+  EXPECT_EQ(client.TranscriptLines(room), std::vector<std::string>{"User1:\tsaid"});
 }
 
 TEST(WaitSeconds, ReturnsAfterTheSecondsHaveElapsedWithoutSpinning) {

@@ -38,10 +38,9 @@ TEST(EnterKeyword, ReachesNoWindowWithoutTheToolbarChain) {
   // The combo box sits one level too deep.
   tree.Add(tree.Add(tree.Add(toolbar, "_AOL_Toolbar"), "Other"), "_AOL_Combobox");
 
-  EnterKeyword(tree, "news");
+  EXPECT_FALSE(EnterKeyword(tree, "news"));
 
-  EXPECT_EQ(tree.MessagesTo(0).size(), 3u);
-  EXPECT_EQ(tree.Messages().size(), 3u);
+  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{SentText(0, "news")}));
 }
 
 // The client side of an instant message: the keyword box goes to "aol://9293:NAME", and the test
@@ -188,9 +187,35 @@ TEST_F(InstantMessageTest, WithoutClientTheKeywordGoesNowhereAndTheWaitGivesUp) 
   FakeWindowTree no_client;
   SendInstantMessage(no_client, loop, "Buddy", "hello");
 
-  EXPECT_EQ(no_client.Messages().size(), 3u);
-  EXPECT_EQ(no_client.MessagesTo(0).size(), 3u);
+  EXPECT_EQ(no_client.Messages(), (std::vector<WindowMessage>{SentText(0, "aol://9293:Buddy")}));
   EXPECT_EQ(loop.Elapsed(), seconds(10));
+}
+
+// A client that stops answering while napwell types: nothing is pressed after a box that did not
+// take its text in time.
+TEST_F(InstantMessageTest, NothingIsPressedAfterABoxThatDidNotTakeItsText) {
+  OpenWindowAfter(milliseconds(0));
+  bool sent = false;
+  on_send = [&](const std::string&) { sent = true; };
+  on_link = [this, open = on_link](const std::string& recipient) {
+    open(recipient);
+    loop.Schedule(milliseconds(0), [this] { tree.SetAnswering(im.text_box, false); });
+  };
+
+  SetInstantMessagesOff(tree, loop);
+
+  EXPECT_FALSE(sent);
+  EXPECT_TRUE(tree.MessagesTo(im.icons[8]).empty());
+  EXPECT_EQ(tree.Messages().back(), SentText(im.text_box, "=)"));
+}
+
+TEST(EnterKeyword, PressesNothingMoreOnceTheKeywordBoxStopsAnswering) {
+  FakeWindowTree tree;
+  FakeClientWindows client(tree);
+  tree.SetAnswering(client.keyword_box(), false);
+
+  EXPECT_FALSE(EnterKeyword(tree, "news"));
+  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{SentText(client.keyword_box(), "news")}));
 }
 
 TEST_F(InstantMessageTest, AWindowThatClosesBySelfAfterTheSendGetsNoKeyAndNoClose) {

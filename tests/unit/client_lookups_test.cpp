@@ -84,22 +84,36 @@ TEST(SignedOnNameFromCaption, TakesTheTextBetweenTheWelcomeAndTheFirstBang) {
   }
 }
 
-TEST_F(LookupsTest, SignedOnNameComesFromTheFirstWelcomeCaptionInChildOrder) {
-  client.AddMdiChild("welcome, Lower!");
-  client.AddMdiChild("Re: Welcome, Reply!");
-  client.AddRoom("User1");
-  client.AddWelcome("User1");
-  const WindowHandle later = client.AddWelcome("User2");
-  EXPECT_EQ(ReadSignedOnName(tree), "User1");
-
-  tree.BringToFront(later);
-  EXPECT_EQ(ReadSignedOnName(tree), "User2");
+// Any window can carry a caption that reads like the welcome window's: when two captions name
+// different people, no one is the owner.
+TEST(ReadSignedOnName, TakesTheOneNameOfTheWelcomeCaptionsAndNoneWhenTheyDisagree) {
+  const struct {
+    const char* name;
+    std::vector<std::string> captions;  // MDI children in child order
+    std::string signed_on;
+  } cases[] = {
+      {"one welcome among others", {"welcome, Lower!", "Re: Welcome, Reply!", "Welcome, User1!"},
+       "User1"},
+      {"the same name twice", {"Welcome, User1!", "Welcome, User1! You have mail."}, "User1"},
+      {"two different names", {"Welcome, User1!", "Welcome, Mallory!"}, ""},
+      {"a forged one behind the real one", {"Welcome, User1!", "Room", "Welcome, User2!"}, ""},
+      {"a caption without a name beside a name", {"Welcome, !", "Welcome, User1!"}, ""},
+      {"none", {"Send Instant Message", "Town Square"}, ""},
+  };
+  for (const auto& c : cases) {
+    FakeWindowTree tree;
+    FakeClientWindows client(tree);
+    for (const std::string& caption : c.captions) client.AddMdiChild(caption);
+    EXPECT_EQ(ReadSignedOnName(tree), c.signed_on) << c.name;
+  }
 }
 
-TEST_F(LookupsTest, AWelcomeCaptionWithoutANameEndsTheWalkWithTheEmptyName) {
-  client.AddMdiChild("Welcome, !");
+TEST_F(LookupsTest, TheOwnerComesBackOnceTheOtherWelcomeCaptionIsGone) {
   client.AddWelcome("User1");
+  const WindowHandle forged = client.AddMdiChild("Welcome, Mallory!");
   EXPECT_EQ(ReadSignedOnName(tree), "");
+  tree.Remove(forged);
+  EXPECT_EQ(ReadSignedOnName(tree), "User1");
 }
 
 TEST_F(LookupsTest, NoWelcomeWindowMeansNoName) {

@@ -57,7 +57,6 @@ TEST(FirstNewLine, FindsWhereTheNewLinesBeginAfterLinesDroppedAtTheTop) {
     Lines previous;
     Lines current;
     std::optional<std::size_t> first_new;
-    std::size_t known_new = 0;
   } cases[] = {
       {"nothing read before: all new", {}, {"a", "b"}, 0},
       {"both empty", {}, {}, 0},
@@ -67,20 +66,22 @@ TEST(FirstNewLine, FindsWhereTheNewLinesBeginAfterLinesDroppedAtTheTop) {
       {"two dropped, three added", {"a", "b", "c"}, {"c", "d", "e", "f"}, 1},
       {"dropped, nothing added", {"a", "b", "c"}, {"b", "c"}, 2},
       {"repeated line said again", {"x", "x", "x"}, {"x", "x", "x", "x"}, 3},
-      {"repeats after a drop: smallest drop wins",
-       {"a", "x", "x"}, {"x", "x", "x"}, 2},
+      {"repeats after a drop: smallest drop wins", {"a", "x", "x"}, {"x", "x", "x"}, 2},
       {"a lone repeat joins at the smallest drop", {"x", "y", "x"}, {"x", "y", "x", "y"}, 3},
+      {"a partial match falls back to a shorter one", {"a", "b", "a", "b", "a"},
+       {"a", "b", "a", "c"}, 3},
+      {"a repeated first line is not taken for the join", {"a", "a", "b"}, {"a", "b", "c"}, 2},
       {"no common run", {"a", "b"}, {"c", "d"}, std::nullopt},
       {"everything dropped", {"a", "b"}, {}, std::nullopt},
       {"a line changed in the middle", {"a", "b", "c"}, {"a", "B", "c", "d"}, std::nullopt},
-      {"a repeating full room reads the same: nothing new", {"c", "r", "c", "r"},
+      {"a repeating full room that reads the same: nothing new", {"c", "r", "c", "r"},
        {"c", "r", "c", "r"}, 4},
-      {"the same read after a known line came: a whole period is new", {"c", "r", "c", "r"},
-       {"c", "r", "c", "r"}, 2, 1},
-      {"known lines beyond those that came: no join", {"a", "b"}, {"a", "b", "c"}, std::nullopt, 2},
+      {"a repeating full room with one line more", {"c", "r", "c", "r"}, {"r", "c", "r", "x"}, 3},
+      {"a full room of period three with two lines more", {"a", "b", "c", "a", "b", "c"},
+       {"c", "a", "b", "c", "a", "b"}, 4},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(FirstNewLine(c.previous, c.current, c.known_new), c.first_new) << c.name;
+    EXPECT_EQ(FirstNewLine(c.previous, c.current), c.first_new) << c.name;
   }
 }
 

@@ -2,7 +2,8 @@
 //   client_probe room             prints "room HANDLE CAPTION" for LocateChatRoom ("room 0" if none)
 //   client_probe name             prints "name NAME" for ReadSignedOnName
 //   client_probe say TEXT         SendChatLine
-//   client_probe transcript       prints "transcript TEXT": the room's first RICHCNTL read by message
+//   client_probe transcript       prints "transcript TEXT": the room's first RICHCNTL read by message,
+//                                 or "unanswered " when it did not answer in time
 //   client_probe keyword TEXT     EnterKeyword
 //   client_probe im NAME TEXT     SendInstantMessage
 //   client_probe imsoff | imson   SetInstantMessagesOff / SetInstantMessagesOn
@@ -66,7 +67,8 @@ int wmain(int argc, wchar_t** argv) {
   } else if (operation == "transcript" && args.size() == 1) {
     const napwell::WindowHandle room = napwell::LocateChatRoom(ops);
     const napwell::WindowHandle transcript = ops.FindWindowExA(room, 0, "RICHCNTL", std::nullopt);
-    Print("transcript", ops.ReadTextByMessage(transcript));
+    const std::optional<std::string> text = ops.ReadTextByMessage(transcript);
+    Print(text ? "transcript" : "unanswered", text.value_or(""));
   } else if (operation == "say" && args.size() == 2) {
     napwell::SendChatLine(ops, args[1]);
   } else if (operation == "keyword" && args.size() == 2) {

@@ -43,9 +43,34 @@ FakeRoom FakeClientWindows::AddRoom(const std::string& signed_on_name, std::size
     std::string text = tree_.Text(room.input_box);
     std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     tree_.SetText(room.input_box, "");
-    if (!text.empty()) Say(room, signed_on_name, text);
+    if (text.empty()) return;
+    if (const auto held = held_.find(room.window); held != held_.end()) {
+      held->second.push_back({signed_on_name, text});
+    } else {
+      Say(room, signed_on_name, text);
+    }
   });
   return room;
+}
+
+void FakeClientWindows::HoldEchoes(const FakeRoom& room) { held_[room.window]; }
+
+void FakeClientWindows::ReleaseEchoes(const FakeRoom& room, std::size_t count) {
+  std::deque<TypedLine>& held = held_.at(room.window);
+  for (; count > 0 && !held.empty(); --count) {
+    const TypedLine line = held.front();
+    held.pop_front();
+    Say(room, line.speaker, line.text);
+  }
+}
+
+void FakeClientWindows::LoseEcho(const FakeRoom& room) {
+  std::deque<TypedLine>& held = held_.at(room.window);
+  if (!held.empty()) held.pop_front();
+}
+
+std::size_t FakeClientWindows::HeldEchoes(const FakeRoom& room) const {
+  return held_.at(room.window).size();
 }
 
 void FakeClientWindows::Say(const FakeRoom& room, const std::string& speaker,

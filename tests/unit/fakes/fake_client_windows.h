@@ -3,6 +3,7 @@
 // with its MDI area and keyword box, chat rooms that say what is typed into them, the welcome
 // window and the instant-message window.
 #include <cstddef>
+#include <deque>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,6 +35,14 @@ class FakeClientWindows {
   // `signed_on_name` (CR and LF removed, nothing for an empty box) and empties the box; the
   // transcript keeps the newest `kept_lines` lines.
   FakeRoom AddRoom(const std::string& signed_on_name, std::size_t kept_lines = 250);
+  // From now on a line typed into the room's input box waits for the host's echo: it joins the
+  // transcript only when released, in the order typed.
+  void HoldEchoes(const FakeRoom& room);
+  // Shows the next `count` held lines (all of them by default).
+  void ReleaseEchoes(const FakeRoom& room, std::size_t count = static_cast<std::size_t>(-1));
+  // Drops the next held line: the host never echoes it.
+  void LoseEcho(const FakeRoom& room);
+  std::size_t HeldEchoes(const FakeRoom& room) const;
   // Appends "speaker:\ttext\r\n" to the room's transcript, dropping lines at the top past its limit.
   void Say(const FakeRoom& room, const std::string& speaker, const std::string& text);
   // The lines of the room's transcript, without their CR LF.
@@ -57,8 +66,14 @@ class FakeClientWindows {
   WindowHandle frame_ = 0;
   WindowHandle mdi_area_ = 0;
   WindowHandle keyword_box_ = 0;
+  struct TypedLine {
+    std::string speaker;
+    std::string text;
+  };
   // Lines each transcript keeps, by transcript handle.
   std::map<WindowHandle, std::size_t> kept_lines_;
+  // Typed lines waiting for their echo, by room window; only for rooms that hold echoes.
+  std::map<WindowHandle, std::deque<TypedLine>> held_;
 };
 
 }  // namespace napwell::testing

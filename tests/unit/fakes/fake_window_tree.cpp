@@ -215,13 +215,13 @@ std::string FakeWindowTree::GetWindowTextA(WindowHandle window, int size) {
   return Cp1252ToUtf8(found->second.ansi_text.substr(0, static_cast<std::size_t>(size - 1)));
 }
 
-void FakeWindowTree::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+bool FakeWindowTree::SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                                   std::intptr_t lparam) {
-  Deliver({window, message, wparam, lparam, "", false});
+  return Deliver({window, message, wparam, lparam, "", false});
 }
 
-void FakeWindowTree::SendSetText(WindowHandle window, const std::string& text) {
-  Deliver({window, wm::kSetText, 0, 0, Cp1252ToUtf8(Utf8ToCp1252(text)), false});
+bool FakeWindowTree::SendSetText(WindowHandle window, const std::string& text) {
+  return Deliver({window, wm::kSetText, 0, 0, Cp1252ToUtf8(Utf8ToCp1252(text)), false});
 }
 
 void FakeWindowTree::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -229,11 +229,23 @@ void FakeWindowTree::PostMessageA(WindowHandle window, unsigned message, std::ui
   Deliver({window, message, wparam, lparam, "", true});
 }
 
-std::string FakeWindowTree::ReadTextByMessage(WindowHandle window) { return Text(window); }
+std::optional<std::string> FakeWindowTree::ReadTextByMessage(WindowHandle window) {
+  if (!Answers(window)) return std::nullopt;
+  return Text(window);
+}
 
-void FakeWindowTree::Deliver(const WindowMessage& message) {
+void FakeWindowTree::SetAnswering(WindowHandle window, bool answering) {
+  windows_.at(window).answering = answering;
+}
+
+bool FakeWindowTree::Answers(WindowHandle window) const {
+  const auto found = windows_.find(window);
+  return found != windows_.end() && found->second.answering;
+}
+
+bool FakeWindowTree::Deliver(const WindowMessage& message) {
   messages_.push_back(message);
-  if (!Exists(message.window)) return;
+  if (!Answers(message.window)) return false;
   if (message.message == wm::kSetText) SetText(message.window, message.text);
   if (message.message == wm::kClose) Remove(message.window);
   std::vector<Reaction> matching;
@@ -243,6 +255,7 @@ void FakeWindowTree::Deliver(const WindowMessage& message) {
     }
   }
   for (const Reaction& reaction : matching) reaction(message);
+  return true;
 }
 
 }  // namespace napwell::testing

@@ -14,7 +14,10 @@
 //   is handled as DefWindowProc would (WM_SETTEXT sets the text, WM_CLOSE removes the window), then
 //   the reactions attached to that window and message run, in the order attached. Posted messages
 //   are handled at once, like sent ones.
+//   SendMessageA and SendSetText return whether the window handled the message.
 // - ReadTextByMessage returns a window's text; it is a read, not recorded.
+// - A window made unanswering (a hung client) handles nothing: messages to it are recorded and
+//   have no effect, sends return false and reads return none.
 #include <cstdint>
 #include <functional>
 #include <iosfwd>
@@ -71,6 +74,7 @@ class FakeWindowTree final : public WindowOps {
   void SetText(WindowHandle window, const std::string& text);
 
   void React(WindowHandle window, unsigned message, Reaction reaction);
+  void SetAnswering(WindowHandle window, bool answering);
 
   const std::vector<WindowMessage>& Messages() const { return messages_; }
   std::vector<WindowMessage> MessagesTo(WindowHandle window) const;
@@ -82,18 +86,19 @@ class FakeWindowTree final : public WindowOps {
                              const std::optional<std::string>& caption) override;
   int GetWindowTextLengthA(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window, int size) override;
-  void SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
+  bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
-  void SendSetText(WindowHandle window, const std::string& text) override;
+  bool SendSetText(WindowHandle window, const std::string& text) override;
   void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
-  std::string ReadTextByMessage(WindowHandle window) override;
+  std::optional<std::string> ReadTextByMessage(WindowHandle window) override;
 
  private:
   struct Window {
     WindowHandle parent = 0;
     std::string class_name;
     std::string ansi_text;
+    bool answering = true;
   };
   struct AttachedReaction {
     WindowHandle window;
@@ -101,7 +106,9 @@ class FakeWindowTree final : public WindowOps {
     Reaction reaction;
   };
 
-  void Deliver(const WindowMessage& message);
+  bool Answers(WindowHandle window) const;
+  // Records the message and, when the window answers, handles it; whether it did.
+  bool Deliver(const WindowMessage& message);
 
   std::map<WindowHandle, Window> windows_;
   // Child order of each parent that has children; key 0 holds the top-level windows.
