@@ -2,7 +2,8 @@
 # Runs every benchmark and prints every figure:
 #   - the CPU of one WaitSeconds(1) next to a busy event-pump loop (bench_wait_cost.exe, win64);
 #   - the time from an owner's command in the room to napwell's first reply line;
-#   - the CPU napwell uses while idling with its scanner watching a full 250-line room.
+#   - the CPU napwell uses while idling with its scanner watching a full 250-line room;
+#   - what one scanner poll costs over a full room of short and of 64 KiB lines (natively).
 # The last two run the win64 napwell.exe beside the practice room under Wine, driven from Linux.
 # Builds nothing: run scripts/build.sh first (or give the directory that holds the native, win32
 # and win64 build trees). Uses $DISPLAY when set, else an Xvfb display of its own.
@@ -15,6 +16,7 @@ idle_seconds=${3:-120}
 native=$(realpath -m "$build/native")
 win64=$(realpath -m "$build/win64")
 for needed in "$native/bench/bench_command_latency" "$native/bench/bench_idle_cpu" \
+              "$native/bench/bench_scanner_poll_cost" \
               "$native/tests/e2e/prepare_wine_prefix" "$win64/bench/bench_wait_cost.exe" \
               "$win64/app/napwell.exe" "$win64/practice/practice_room.exe"; do
   [ -x "$needed" ] || { echo "missing $needed: run scripts/build.sh first" >&2; exit 1; }
@@ -69,3 +71,6 @@ echo "== owner's command to napwell's first reply line"
 echo
 echo "== CPU while idling beside a full room"
 "$native/bench/bench_idle_cpu" "$idle_seconds"
+echo
+echo "== one scanner poll over a full room"
+"$native/bench/bench_scanner_poll_cost"
