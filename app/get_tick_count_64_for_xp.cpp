@@ -23,7 +23,9 @@ ULONGLONG WINAPI MillisecondsFromPerformanceCounter() {
 
 }  // namespace
 
+using TickCountFunction = ULONGLONG(WINAPI*)();
+
 extern "C" {
-ULONGLONG(WINAPI* get_tick_count_64_slot)
-() __asm__("__imp__GetTickCount64@0") = MillisecondsFromPerformanceCounter;
+TickCountFunction get_tick_count_64_slot __asm__("__imp__GetTickCount64@0") =
+    MillisecondsFromPerformanceCounter;
 }
