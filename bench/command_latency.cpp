@@ -1,6 +1,8 @@
 // The time from an owner's command appearing in the room's transcript to napwell's first reply
-// line, both as the room timestamps them, over many "adv" commands: in rooms kept short, and in a
-// room that fills up to the 250 lines a client keeps. The room lays out its whole transcript for
+// line, both as the room timestamps them, over many "adv" commands: in rooms kept short, in a
+// room that fills up to the 250 lines a client keeps, and with the host echoing typed lines
+// 300 ms late (the owner's command and napwell's reply both), where the figure is the time to
+// napwell typing its reply, the echo being the network's. The room lays out its whole transcript for
 // every line it takes, and the longer the transcript the longer napwell's read of it waits for
 // that, so the room's own time per line is printed beside each figure.
 // Usage: bench_command_latency [commands per part]   (default 120)
@@ -73,6 +75,33 @@ class Owner {
     return true;
   }
 
+  // The owner types adv through a host that echoes it late; napwell's reply is timed from the
+  // command showing to napwell typing its first line, and to that line showing.
+  bool MeasureThroughEcho(const std::string& room_name, int commands, Samples& to_typed,
+                          Samples& to_shown) {
+    for (int n = 0; n < commands; ++n) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(phase_ms_(random_)));
+      room_.Send("type adv");
+      const auto command = room_.WaitFor("said", {room_name, kOwner, "adv"});
+      const auto typed = command ? room_.WaitFor("typed", {room_name, kOwner}) : std::nullopt;
+      const auto second_typed = typed ? room_.WaitFor("typed", {room_name, kOwner}) : std::nullopt;
+      const auto shown = second_typed ? room_.WaitFor("said", {room_name, kOwner}) : std::nullopt;
+      const auto second_shown = shown ? room_.WaitFor("said", {room_name, kOwner}) : std::nullopt;
+      if (!second_shown) {
+        std::fprintf(stderr, "no reply through the echo in %s\n", room_name.c_str());
+        return false;
+      }
+      const long long command_us = SaidMicroseconds(*command);
+      to_typed.latencies_ms.push_back((SaidMicroseconds(*typed) - command_us) / 1000.0);
+      to_typed.pair_gaps_ms.push_back(
+          (SaidMicroseconds(*second_typed) - SaidMicroseconds(*typed)) / 1000.0);
+      to_shown.latencies_ms.push_back((SaidMicroseconds(*shown) - command_us) / 1000.0);
+      to_shown.pair_gaps_ms.push_back(
+          (SaidMicroseconds(*second_shown) - SaidMicroseconds(*shown)) / 1000.0);
+    }
+    return true;
+  }
+
   // A line said before napwell has first read a room it turned to is that room's history, so the
   // owner says adv until napwell answers there.
   bool AwaitNapwellReading(const std::string& room_name) {
@@ -135,8 +164,21 @@ int Run(int commands) {
     return 1;
   }
 
+  // A short room again, the host now echoing every typed line 300 ms late.
+  Samples echo_to_typed;
+  Samples echo_to_shown;
+  if (!room.Command("open Echoing") || !room.Command("close Lobby") ||
+      !owner.AwaitNapwellReading("Echoing") || !room.Command("echo 300") ||
+      !owner.MeasureThroughEcho("Echoing", std::min(commands, kCommandsPerShortRoom * 4),
+                                echo_to_typed, echo_to_shown)) {
+    return 1;
+  }
+
   Print("rooms kept under 60 lines", short_rooms);
   Print("a room filling up to 250 lines", filling_room);
+  Print("the host echoing 300 ms late, to napwell typing its reply", echo_to_typed);
+  Print("the host echoing 300 ms late, to napwell's reply showing (includes the echo)",
+        echo_to_shown);
   return 0;
 }
 

@@ -109,8 +109,9 @@ class CommandsRightAfterNapwellsLines
     : public NapwellBesideNetworkClient,
       public ::testing::WithParamInterface<EchoSetting> {};
 
-// The owner's next command is typed the moment napwell has typed its answer, before the host has
-// echoed either: it shows after napwell's lines, at once or seconds later.
+// The owner's next command comes the moment napwell has typed its answer, before the host has
+// echoed it: typed through the same host it shows after napwell's lines; said where it shows at
+// once (rounds 1 and 3) it shows before them.
 TEST_P(CommandsRightAfterNapwellsLines, RunOnceEachInTheOrderTyped) {
   StartClient();
   StartNapwell();
@@ -125,7 +126,11 @@ TEST_P(CommandsRightAfterNapwellsLines, RunOnceEachInTheOrderTyped) {
     expected.insert(expected.end(), adv.begin(), adv.end());
     ASSERT_TRUE(AwaitTyped(adv.back())) << "napwell did not answer adv";
     ascii = "r" + std::to_string(round);
-    ASSERT_TRUE(room().Type("setascii " + ascii));
+    if (round % 2 == 1) {
+      ASSERT_TRUE(room().Command("say Tarvish setascii " + ascii));
+    } else {
+      ASSERT_TRUE(room().Type("setascii " + ascii));
+    }
     expected.push_back(AsciiSet(ascii));
     ASSERT_TRUE(AwaitTyped(expected.back())) << "napwell did not answer setascii";
   }

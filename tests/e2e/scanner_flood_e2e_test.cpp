@@ -63,11 +63,13 @@ class ScannerFlood : public e2e::NapwellInRoom {
  protected:
   // Waits for napwell's confirmation of a setascii the owner says now; every command said before
   // it has been answered by then, since napwell takes the lines in order.
-  void SettleWith(const std::string& ascii) {
+  // `napwell_lines` is the kind of event that shows napwell's lines: "said", or "typed" where the
+  // host may lose them.
+  void SettleWith(const std::string& ascii, const std::string& napwell_lines = "said") {
     ASSERT_TRUE(room_->Command("say Tarvish setascii " + ascii));
     ASSERT_TRUE(room_->WaitFor(
         [&](const Event& event) {
-          return event.kind == "said" && event.fields.at(2) == Announcement(kAsciiSet, ascii);
+          return event.kind == napwell_lines && event.fields.at(2) == Announcement(kAsciiSet, ascii);
         },
         std::chrono::seconds(60)))
         << "napwell did not confirm setascii " << ascii;
@@ -90,59 +92,82 @@ class ScannerFlood : public e2e::NapwellInRoom {
     ADD_FAILURE() << "napwell answered no probe in " << room;
     return "";
   }
+
+  // 10,000 lines of another speaker at the flood's pace, the owner's commands mixed in: every
+  // 100th line is adv, and every 97 lines the owner says setascii with a counter. napwell's lines
+  // are read from events of the kind `napwell_lines`.
+  void FloodWithCommandsMixedIn(const std::string& napwell_lines) {
+    constexpr int kLines = 10000;
+    constexpr int kSetasciiEvery = 97;
+    const std::size_t first_event = room_->Events().size();
+
+    // Every 100th line of the flood is the owner's adv; between them the owner says setascii with
+    // a counter, each time the flood has passed another 97 lines.
+    ASSERT_TRUE(room_->Command("flood " + std::to_string(kLines) + " Bob line 100 Tarvish adv"));
+    int setascii_said = 0;
+    for (int line = kSetasciiEvery; line <= kLines; line += kSetasciiEvery) {
+      if (line % 100 == 0) continue;
+      ASSERT_TRUE(room_->WaitFor("said", {"Lobby", "Bob", "line" + std::to_string(line)}))
+          << "the flood stopped before line " << line;
+      room_->Send("say Tarvish setascii n" + std::to_string(++setascii_said));
+    }
+    ASSERT_TRUE(room_->WaitFor("flooded", {std::to_string(kLines)}, std::chrono::seconds(120)));
+    SettleWith("end", napwell_lines);
+
+    const std::vector<Event> events = room_->Events();
+    int flood_lines = 0;
+    ExpectedReplies expected;
+    std::vector<std::string> said_by_napwell;
+    long long first_us = -1;
+    long long last_flood_us = 0;
+    int lost = 0;
+    for (std::size_t i = first_event; i < events.size(); ++i) {
+      const Event& event = events[i];
+      if (event.kind == "lost") ++lost;
+      if (event.kind == napwell_lines && event.fields.at(1) == "Tarvish" &&
+          e2e::IsAnnouncement(event.fields.at(2))) {
+        said_by_napwell.push_back(event.fields.at(2));
+        continue;
+      }
+      if (event.kind != "said") continue;
+      ASSERT_EQ(event.fields.at(0), "Lobby") << event.line;
+      const std::string& text = event.fields.at(2);
+      if (first_us < 0) first_us = MicrosecondsOf(event);
+      if (event.fields.at(1) == "Bob") {
+        ++flood_lines;
+        last_flood_us = MicrosecondsOf(event);
+      } else if (!e2e::IsAnnouncement(text)) {
+        expected.Add(text);
+      }
+    }
+    const Tally tally = CountDifferences(expected.lines(), said_by_napwell);
+    const int commands = kLines / 100 + setascii_said + 1;
+    std::cout << "flood: " << flood_lines << " lines of another speaker and " << commands
+              << " owner commands (" << kLines / 100 << " adv, " << setascii_said + 1
+              << " setascii) in " << (last_flood_us - first_us) / 1000 << " ms; napwell said "
+              << said_by_napwell.size() << " lines of " << expected.lines().size()
+              << " expected; missed " << tally.missed << ", said more than once " << tally.repeated
+              << "; the host lost " << lost << "\n";
+    EXPECT_EQ(flood_lines, kLines - kLines / 100);
+    EXPECT_EQ(tally.missed, 0);
+    EXPECT_EQ(tally.repeated, 0);
+    EXPECT_EQ(said_by_napwell, expected.lines()) << "napwell's lines are out of order";
+  }
 };
 
 TEST_F(ScannerFlood, TenThousandLinesWithCommandsMixedInRunEachCommandOnceInOrder) {
-  constexpr int kLines = 10000;
-  constexpr int kSetasciiEvery = 97;
-  const std::size_t first_event = room_->Events().size();
+  FloodWithCommandsMixedIn("said");
+}
 
-  // Every 100th line of the flood is the owner's adv; between them the owner says setascii with
-  // a counter, each time the flood has passed another 97 lines.
-  ASSERT_TRUE(room_->Command("flood " + std::to_string(kLines) + " Bob line 100 Tarvish adv"));
-  int setascii_said = 0;
-  for (int line = kSetasciiEvery; line <= kLines; line += kSetasciiEvery) {
-    if (line % 100 == 0) continue;
-    ASSERT_TRUE(room_->WaitFor("said", {"Lobby", "Bob", "line" + std::to_string(line)}))
-        << "the flood stopped before line " << line;
-    room_->Send("say Tarvish setascii n" + std::to_string(++setascii_said));
-  }
-  ASSERT_TRUE(room_->WaitFor("flooded", {std::to_string(kLines)}, std::chrono::seconds(120)));
-  SettleWith("end");
-
-  const std::vector<Event> events = room_->Events();
-  int flood_lines = 0;
-  ExpectedReplies expected;
-  std::vector<std::string> said_by_napwell;
-  long long first_us = -1;
-  long long last_flood_us = 0;
-  for (std::size_t i = first_event; i < events.size(); ++i) {
-    const Event& event = events[i];
-    if (event.kind != "said") continue;
-    ASSERT_EQ(event.fields.at(0), "Lobby") << event.line;
-    const std::string& text = event.fields.at(2);
-    if (first_us < 0) first_us = MicrosecondsOf(event);
-    if (event.fields.at(1) == "Bob") {
-      ++flood_lines;
-      last_flood_us = MicrosecondsOf(event);
-    } else if (e2e::IsAnnouncement(text)) {
-      said_by_napwell.push_back(text);
-    } else {
-      expected.Add(text);
-    }
-  }
-  const Tally tally = CountDifferences(expected.lines(), said_by_napwell);
-  const int commands = kLines / 100 + setascii_said + 1;
-  std::cout << "flood: " << flood_lines << " lines of another speaker and " << commands
-            << " owner commands (" << kLines / 100 << " adv, " << setascii_said + 1
-            << " setascii) in " << (last_flood_us - first_us) / 1000 << " ms; napwell said "
-            << said_by_napwell.size() << " lines of " << expected.lines().size()
-            << " expected; missed " << tally.missed << ", said more than once " << tally.repeated
-            << "\n";
-  EXPECT_EQ(flood_lines, kLines - kLines / 100);
-  EXPECT_EQ(tally.missed, 0);
-  EXPECT_EQ(tally.repeated, 0);
-  EXPECT_EQ(said_by_napwell, expected.lines()) << "napwell's lines are out of order";
+// The same beside a host that echoes napwell's lines 50 to 1500 ms late and loses some of them:
+// what napwell typed shows that each command ran once, in order.
+TEST_F(ScannerFlood, TenThousandLinesThroughAHostThatEchoesLateAndLosesLinesRunEachCommandOnce) {
+  ASSERT_TRUE(room_->SetEchoDelay(std::chrono::milliseconds(50), std::chrono::milliseconds(1500)));
+  ASSERT_TRUE(room_->LoseAtRate(2, 7));
+  FloodWithCommandsMixedIn("typed");
+  int lost = 0;
+  for (const Event& event : room_->Events()) lost += event.kind == "lost";
+  EXPECT_GT(lost, 0) << "the host lost no line";
 }
 
 // The owner says the same command over and over, each time as soon as a person can after napwell
