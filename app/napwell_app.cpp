@@ -1,6 +1,6 @@
 #include "app/napwell_app.h"
 
-#include "ui/win32/window_behaviours.h"
+#include "core/linker.h"
 
 namespace napwell {
 
@@ -8,32 +8,37 @@ NapwellApp::NapwellApp(HINSTANCE instance)
     : room_(ops_, loop_),
       client_(ops_, loop_),
       resources_(instance),
-      form1_(resources_, loop_,
-             {.start_released = [this] { idling_.StartIdling(Variant::Button); },
-              .stop_released = [this] { idling_.StopIdling(Variant::Button); },
-              .minute_elapsed = [this] { idling_.CountIdleMinute(); },
-              .exit_clicked = [this] { Exit(); }}),
-      announcer_(room_, form1_),
-      idling_(form1_, announcer_),
-      commands_(resources_, loop_),
-      linker_(resources_, loop_, room_, announcer_),
-      interpreter_({form1_, linker_, commands_, client_, program_}, announcer_, idling_),
+      main_window_(resources_, loop_, std::string(kDefaultAscii),
+                   {.start_scanner = [this] { scanner_.Start(); },
+                    .show_commands_window = [this] { commands_window_.Show(); },
+                    .announce_loaded = [this] { announcer_.Announce(text::kLoaded); },
+                    .start_released = [this] { idling_.StartIdling(StartedBy::MainWindowButton); },
+                    .stop_released = [this] { idling_.StopIdling(StartedBy::MainWindowButton); },
+                    .minute_elapsed = [this] { idling_.CountIdleMinute(); },
+                    .exit_clicked = [this] { Exit(); }}),
+      announcer_(room_, main_window_),
+      idling_(main_window_, announcer_),
+      commands_window_(resources_, loop_),
+      linker_window_(resources_, loop_,
+                     {.send_released =
+                          [this](const std::string& site_name, const std::string& site_url) {
+                            room_.SendChatLine(ComposeLinkLine(site_name, site_url));
+                          },
+                      .exit_clicked = [this] { UnloadLinker(linker_window_, announcer_); }}),
+      interpreter_({main_window_, linker_window_, commands_window_, client_, program_}, announcer_,
+                   idling_),
       scanner_(ops_, [this](const std::string& speaker, const std::string& text) {
         interpreter_.HandleChatLine(speaker, text);
       }) {
   room_.OnLineSaid([this](const std::string& line) { scanner_.NoteLineSaid(line); });
 }
 
-void NapwellApp::Start() {
-  form1_.Create();
-  scanner_.Start();
-  MakeTopmost(form1_.hwnd());
-  form1_.SetMinuteTimer(false);
-  commands_.Show();
-  announcer_.Announce(text::kLoaded);
-  form1_.Show();
+int NapwellApp::Run() {
+  main_window_.Open();
+  return loop_.Run();
 }
 
+// The title bar's "x": the scanner stops, the unloaded line goes out, napwell ends at once.
 void NapwellApp::Exit() {
   scanner_.Stop();
   announcer_.Announce(text::kUnloaded);

@@ -1,20 +1,20 @@
 #pragma once
-// napwell's parts and how they are wired: the client adapters, the three windows, the core, the
-// chat scanner, and the load and exit sequences.
+// napwell's parts and how they are wired: the client adapters, the three windows, the core and the
+// chat scanner.
 #include <windows.h>
 
+#include "app/client_chat_room.h"
 #include "app/exit_process_program.h"
-#include "client/chat_client.h"
-#include "client/chat_sender.h"
-#include "client/win32_chat_scanner.h"
-#include "client/win32_event_loop.h"
-#include "client/win32_window_ops.h"
+#include "app/window_chat_client.h"
+#include "client/win32/chat_scanner.h"
+#include "client/win32/event_loop.h"
+#include "client/win32/window_ops.h"
 #include "core/announcements.h"
 #include "core/idling.h"
 #include "core/interpreter.h"
-#include "ui/win32/form1.h"
-#include "ui/win32/form2.h"
-#include "ui/win32/form3.h"
+#include "ui/win32/commands_window.h"
+#include "ui/win32/linker_window.h"
+#include "ui/win32/main_window.h"
 #include "ui/win32/ui_resources.h"
 
 namespace napwell {
@@ -25,8 +25,8 @@ class NapwellApp {
   NapwellApp(const NapwellApp&) = delete;
   NapwellApp& operator=(const NapwellApp&) = delete;
 
-  // Form1's Load, then Form1 shows.
-  void Start();
+  // Opens the main window (its load runs first) and handles events until napwell ends.
+  int Run();
 
  private:
   void Exit();
@@ -36,11 +36,11 @@ class NapwellApp {
   ClientChatRoom room_;
   WindowChatClient client_;
   UiResources resources_;
-  Form1 form1_;
+  MainWindowView main_window_;
   Announcer announcer_;
   Idling idling_;
-  Form3 commands_;
-  Form2 linker_;
+  CommandsWindowView commands_window_;
+  LinkerWindowView linker_window_;
   ExitProcessProgram program_;
   ChatCommandInterpreter interpreter_;
   Win32ChatScanner scanner_;

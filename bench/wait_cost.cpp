@@ -6,8 +6,8 @@
 #include <cstdlib>
 
 #include "bench/process_cpu.h"
-#include "client/chat_sender.h"
-#include "client/win32_event_loop.h"
+#include "client/send_and_wait.h"
+#include "client/win32/event_loop.h"
 
 namespace {
 

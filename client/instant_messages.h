@@ -2,7 +2,7 @@
 #include <chrono>
 #include <string>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 #include "client/window_ops.h"
 
 namespace napwell {

@@ -3,7 +3,7 @@
 // the condition stays with the caller.
 #include <functional>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 
 namespace napwell {
 

@@ -19,16 +19,19 @@
 // - A handler may pause and so run a poll inside itself. Lines are queued as they are read and
 //   taken off the queue before they are raised, so nested polls neither repeat nor reorder them.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "client/chat_scanner.h"
 #include "client/transcript.h"
 #include "client/window_ops.h"
 
 namespace napwell {
+
+// The chat-line event: a complete line said in the watched room.
+using ChatLineHandler = std::function<void(const std::string& speaker, const std::string& text)>;
 
 class ScannerCore {
  public:

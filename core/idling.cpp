@@ -16,8 +16,8 @@ void Idling::Increment(IdleCounter counter) {
   window_.SetCounter(counter, AddOne(window_.Counter(counter)));
 }
 
-void Idling::StartIdling(Variant variant) {
-  if (variant == Variant::Button) {
+void Idling::StartIdling(StartedBy started_by) {
+  if (started_by == StartedBy::MainWindowButton) {
     window_.SetBoxesReadOnly(true);
     window_.SetBoxesTextColour(BoxTextColour::Grey);
     window_.HideStartOverlay();
@@ -26,8 +26,8 @@ void Idling::StartIdling(Variant variant) {
   announcer_.AnnounceWithStatus(text::kStarted, StatusLine::Long);
 }
 
-void Idling::StopIdling(Variant variant) {
-  if (variant == Variant::Button) {
+void Idling::StopIdling(StartedBy started_by) {
+  if (started_by == StartedBy::MainWindowButton) {
     window_.HideStopOverlay();
     window_.SetBoxesReadOnly(false);
     window_.SetBoxesTextColour(BoxTextColour::ButtonText);

@@ -43,9 +43,9 @@ void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const st
   } else if (word == "exitlinker") {
     UnloadLinker(ports_.linker, announcer_);
   } else if (word == "startidle") {
-    idling_.StartIdling(Variant::Command);
+    idling_.StartIdling(StartedBy::ChatCommand);
   } else if (word == "stopidle") {
-    idling_.StopIdling(Variant::Command);
+    idling_.StopIdling(StartedBy::ChatCommand);
   } else if (word == "imsoff") {
     announcer_.AnnounceWithStatus(text::kImsOff, StatusLine::Short);
     ports_.client.SetInstantMessagesOff();

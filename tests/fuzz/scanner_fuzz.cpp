@@ -19,7 +19,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat_sender.h"
+#include "client/send_and_wait.h"
 #include "client/scanner_core.h"
 #include "client/transcript.h"
 #include "tests/unit/fakes/fake_client_windows.h"

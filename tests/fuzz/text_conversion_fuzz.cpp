@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/utf16.h"
+#include "base/utf16.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string bytes(reinterpret_cast<const char*>(data), size);

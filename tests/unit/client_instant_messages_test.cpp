@@ -6,8 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "client/chat_client.h"
-#include "client/chat_sender.h"
+#include "client/send_and_wait.h"
 #include "client/instant_messages.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_event_loop.h"
@@ -102,7 +101,7 @@ TEST_F(InstantMessageTest, SwitchingInstantMessagesOffSendsSmileToImOffAndDismis
     });
   };
 
-  WindowChatClient(tree, loop).SetInstantMessagesOff();
+  SetInstantMessagesOff(tree, loop);
 
   std::vector<WindowMessage> expected = KeywordMessages("aol://9293:$IM_OFF");
   expected.insert(expected.end(),

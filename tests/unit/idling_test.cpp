@@ -76,7 +76,7 @@ TEST_F(IdlingTest, AFullDayOfTicksNeverShowsSixtyMinutesAndCarriesIntoDays) {
 }
 
 TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
-  idling.StartIdling(Variant::Button);
+  idling.StartIdling(StartedBy::MainWindowButton);
   EXPECT_TRUE(window.timer_on);
   EXPECT_TRUE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Grey);
@@ -88,7 +88,7 @@ TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
 
 TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
   SetCounters("7", "2", "1");
-  idling.StartIdling(Variant::Command);
+  idling.StartIdling(StartedBy::ChatCommand);
   EXPECT_TRUE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Green);
@@ -98,10 +98,10 @@ TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
 }
 
 TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
-  idling.StartIdling(Variant::Button);
+  idling.StartIdling(StartedBy::MainWindowButton);
   SetCounters("5", "3", "2");
   room.events.clear();
-  idling.StopIdling(Variant::Button);
+  idling.StopIdling(StartedBy::MainWindowButton);
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(window.box_look, Look::ButtonText);
@@ -111,9 +111,9 @@ TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
                                                    "<wait 1>", kStart + " (u: sam)"}));
 }
 
-TEST_F(IdlingTest, VariantsMixAsTheButtonsAndCommandsLeaveThem) {
-  idling.StartIdling(Variant::Button);
-  idling.StopIdling(Variant::Command);
+TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
+  idling.StartIdling(StartedBy::MainWindowButton);
+  idling.StopIdling(StartedBy::ChatCommand);
   EXPECT_FALSE(window.timer_on);
   EXPECT_TRUE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Grey);
@@ -121,15 +121,15 @@ TEST_F(IdlingTest, VariantsMixAsTheButtonsAndCommandsLeaveThem) {
   FakeMainWindow fresh;
   Announcer fresh_announcer{room, fresh};
   Idling fresh_idling{fresh, fresh_announcer};
-  fresh_idling.StartIdling(Variant::Command);
-  fresh_idling.StopIdling(Variant::Button);
+  fresh_idling.StartIdling(StartedBy::ChatCommand);
+  fresh_idling.StopIdling(StartedBy::MainWindowButton);
   EXPECT_EQ(fresh.box_look, Look::ButtonText);
 }
 
 TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
   SetCounters("4", "2", "0");
   window.timer_on = true;
-  room.inside_next_pause.push_back([&] { idling.StopIdling(Variant::Command); });
+  room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::ChatCommand); });
   idling.CountIdleMinute();
   EXPECT_FALSE(window.timer_on);
   EXPECT_EQ(room.events, (std::vector<std::string>{
@@ -140,8 +140,8 @@ TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
 }
 
 TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
-  room.inside_next_pause.push_back([&] { idling.StopIdling(Variant::Button); });
-  idling.StartIdling(Variant::Button);
+  room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::MainWindowButton); });
+  idling.StartIdling(StartedBy::MainWindowButton);
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(room.events.back(), kStart + " (u: sam) (r: lunch)");

@@ -115,7 +115,7 @@ TEST_F(InterpreterTest, SetAsciiTakesTheTextFromItsTenthCharacterOn) {
 }
 
 TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
-  idling.StartIdling(Variant::Button);
+  idling.StartIdling(StartedBy::MainWindowButton);
   window.counters[IdleCounter::Minutes] = "9";
   window.counters[IdleCounter::Days] = "2";
   Say("Sam", "stopidle");

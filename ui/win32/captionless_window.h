@@ -2,7 +2,7 @@
 // The common window style: a fixed dialog frame, no caption, no control box, no minimize or
 // maximize box, no taskbar entry.
 #include "ui/win32/container.h"
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 #include "ui/win32/ui_resources.h"
 
 namespace napwell {

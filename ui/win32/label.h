@@ -6,7 +6,7 @@
 #include <string>
 
 #include "ui/win32/colour.h"
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 namespace napwell {
 

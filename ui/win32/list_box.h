@@ -5,7 +5,7 @@
 #include <span>
 #include <string_view>
 
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 namespace napwell {
 

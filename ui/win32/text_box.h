@@ -8,7 +8,7 @@
 
 #include "ui/win32/colour.h"
 #include "ui/win32/gdi.h"
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 namespace napwell {
 

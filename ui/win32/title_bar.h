@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 #include "ui/win32/container.h"
 #include "ui/win32/ui_resources.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "ui/res/resource_ids.h"
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 namespace napwell {
 namespace {

@@ -15,7 +15,7 @@ class UiResources {
   HFONT ms_sans_serif_8_25() const { return ms_sans_serif_8_25_.get(); }
   // The 106 x 16 title-bar picture.
   HBITMAP title_picture() const { return title_picture_.get(); }
-  // The pointer over Form1's and Form2's surface, hot spot at the top-left.
+  // The pointer over MainWindowView's and LinkerWindowView's surface, hot spot at the top-left.
   HCURSOR pointer() const { return pointer_; }
   HICON icon() const { return icon_; }
   HICON small_icon() const { return small_icon_; }

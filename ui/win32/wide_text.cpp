@@ -1,6 +1,6 @@
 #include "ui/win32/wide_text.h"
 
-#include "core/utf16.h"
+#include "base/utf16.h"
 
 namespace napwell {
 

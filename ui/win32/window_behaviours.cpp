@@ -1,8 +1,8 @@
 #include "ui/win32/window_behaviours.h"
 
 #include "ui/settle_on_screen.h"
-#include "ui/win32/scale.h"
-#include "ui/win32/win32_window_geometry.h"
+#include "ui/win32/twips_to_pixels.h"
+#include "ui/win32/window_geometry.h"
 
 namespace napwell {
 namespace {

@@ -3,7 +3,7 @@
 // rolling and minimizing.
 #include <windows.h>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 
 namespace napwell {
 

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 
 namespace napwell::testing {
 

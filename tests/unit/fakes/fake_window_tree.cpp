@@ -1,5 +1,7 @@
 #include "tests/unit/fakes/fake_window_tree.h"
 
+#include "base/utf16.h"
+
 #include <algorithm>
 #include <array>
 #include <iterator>
@@ -15,7 +17,6 @@ constexpr std::array<char32_t, 32> kCp1252High = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-constexpr char32_t kReplacement = 0xFFFD;
 
 char32_t Cp1252ToCodePoint(unsigned char byte) {
   return byte >= 0x80 && byte <= 0x9F ? kCp1252High[byte - 0x80] : byte;
@@ -28,54 +29,6 @@ char CodePointToCp1252(char32_t code_point) {
   const auto found = std::find(kCp1252High.begin(), kCp1252High.end(), code_point);
   if (found == kCp1252High.end()) return '?';
   return static_cast<char>(0x80 + (found - kCp1252High.begin()));
-}
-
-// Decodes one UTF-8 sequence at the front of text and removes it; a malformed byte decodes to
-// U+FFFD and is removed alone.
-char32_t TakeCodePoint(std::string_view& text) {
-  const auto lead = static_cast<unsigned char>(text[0]);
-  std::size_t length = 0;
-  char32_t code_point = 0;
-  if (lead < 0x80) {
-    length = 1;
-    code_point = lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    code_point = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    code_point = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    code_point = lead & 0x07;
-  }
-  if (length == 0 || length > text.size()) {
-    text.remove_prefix(1);
-    return kReplacement;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto continuation = static_cast<unsigned char>(text[i]);
-    if ((continuation & 0xC0) != 0x80) {
-      text.remove_prefix(1);
-      return kReplacement;
-    }
-    code_point = (code_point << 6) | (continuation & 0x3F);
-  }
-  text.remove_prefix(length);
-  return code_point;
-}
-
-void AppendUtf8(std::string& out, char32_t code_point) {
-  if (code_point < 0x80) {
-    out += static_cast<char>(code_point);
-  } else if (code_point < 0x800) {
-    out += static_cast<char>(0xC0 | (code_point >> 6));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  } else {
-    out += static_cast<char>(0xE0 | (code_point >> 12));
-    out += static_cast<char>(0x80 | ((code_point >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (code_point & 0x3F));
-  }
 }
 
 bool EqualIgnoringAsciiCase(std::string_view a, std::string_view b) {
@@ -108,15 +61,23 @@ WindowMessage Posted(WindowHandle window, unsigned message, std::uintptr_t wpara
 }
 
 std::string Utf8ToCp1252(std::string_view utf8) {
+  const std::u16string utf16 = Utf8ToUtf16(utf8);
   std::string ansi;
-  while (!utf8.empty()) ansi += CodePointToCp1252(TakeCodePoint(utf8));
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    // A character beyond the 16-bit range, a surrogate pair, is one character the code page lacks.
+    const bool pair = utf16[i] >= 0xD800 && utf16[i] <= 0xDBFF && i + 1 < utf16.size();
+    ansi += pair ? '?' : CodePointToCp1252(utf16[i]);
+    if (pair) ++i;
+  }
   return ansi;
 }
 
 std::string Cp1252ToUtf8(std::string_view ansi) {
-  std::string utf8;
-  for (char byte : ansi) AppendUtf8(utf8, Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
-  return utf8;
+  std::u16string utf16;
+  for (char byte : ansi) {
+    utf16 += static_cast<char16_t>(Cp1252ToCodePoint(static_cast<unsigned char>(byte)));
+  }
+  return Utf16ToUtf8(utf16);
 }
 
 WindowHandle FakeWindowTree::Add(WindowHandle parent, const std::string& class_name,

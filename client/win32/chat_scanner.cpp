@@ -1,4 +1,4 @@
-#include "client/win32_chat_scanner.h"
+#include "client/win32/chat_scanner.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "client/win32_window_ops.h"
+#include "client/win32/window_ops.h"
 
 #include <windows.h>
 
@@ -6,7 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "client/win32_ansi_text.h"
+#include "client/win32/ansi_text.h"
 
 namespace napwell {
 namespace {

@@ -2,7 +2,6 @@
 // The chat scanner on a window timer: a message-only window of its own polls the scanner core
 // 100 ms after the last poll's read ended. A handler that pauses runs the pump, so a poll can run
 // inside a handler.
-#include "client/chat_scanner.h"
 #include "client/scanner_core.h"
 #include "client/window_ops.h"
 
@@ -10,16 +9,16 @@ struct HWND__;
 
 namespace napwell {
 
-class Win32ChatScanner final : public ChatScanner {
+class Win32ChatScanner final {
  public:
   Win32ChatScanner(WindowOps& ops, ChatLineHandler handler);
-  ~Win32ChatScanner() override;
+  ~Win32ChatScanner();
   Win32ChatScanner(const Win32ChatScanner&) = delete;
   Win32ChatScanner& operator=(const Win32ChatScanner&) = delete;
 
   // Takes its first reading at once, then polls every 100 ms.
-  void Start() override;
-  void Stop() override;
+  void Start();
+  void Stop();
   // napwell typed the line into the room: read at once, then more often until it shows.
   void NoteLineSaid(const std::string& text);
   void OnPollTimer();

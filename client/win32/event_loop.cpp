@@ -1,4 +1,4 @@
-#include "client/win32_event_loop.h"
+#include "client/win32/event_loop.h"
 
 #include <windows.h>
 
@@ -25,6 +25,15 @@ void Win32EventLoop::SleepUntilEvent(Clock::time_point deadline) {
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
   const DWORD timeout = ms < static_cast<long long>(INFINITE) ? static_cast<DWORD>(ms) : INFINITE - 1;
   MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
+}
+
+int Win32EventLoop::Run() {
+  MSG message;
+  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+  return static_cast<int>(message.wParam);
 }
 
 }  // namespace napwell

@@ -2,7 +2,7 @@
 // The chat client as the interpreter sees it, reached through its windows.
 #include <string>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 #include "client/window_ops.h"
 #include "core/ports.h"
 

@@ -1,4 +1,4 @@
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 #include "ui/twips.h"
 #include "ui/win32/gdi.h"

@@ -1,7 +1,7 @@
-#include "ui/win32/win32_window_geometry.h"
+#include "ui/win32/window_geometry.h"
 
 #include "ui/twips.h"
-#include "ui/win32/scale.h"
+#include "ui/win32/twips_to_pixels.h"
 
 namespace napwell {
 namespace {

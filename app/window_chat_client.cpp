@@ -1,4 +1,4 @@
-#include "client/chat_client.h"
+#include "app/window_chat_client.h"
 
 #include "client/instant_messages.h"
 #include "client/lookups.h"

@@ -1,6 +1,6 @@
 #pragma once
 // The commands window: the list of chat commands, with the common title bar " commands".
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 #include "core/ports.h"
 #include "ui/win32/container.h"
 #include "ui/win32/title_bar.h"
@@ -8,9 +8,9 @@
 
 namespace napwell {
 
-class Form3 final : public CommandsWindow {
+class CommandsWindowView final : public CommandsWindow {
  public:
-  Form3(const UiResources& resources, EventLoop& loop);
+  CommandsWindowView(const UiResources& resources, EventLoop& loop);
   // The first show creates the window and runs its Load; later ones show it where it was hidden.
   void Show() override;
 
@@ -18,7 +18,7 @@ class Form3 final : public CommandsWindow {
   void Load();
 
   const UiResources& resources_;
-  Container form_;
+  Container window_;
   TitleBar title_;
 };
 

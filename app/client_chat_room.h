@@ -1,20 +1,16 @@
 #pragma once
+// The chat room the core talks to, on the client's windows.
 #include <functional>
 #include <string>
+#include <utility>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
+#include "client/send_and_wait.h"
 #include "client/window_ops.h"
 #include "core/ports.h"
 
 namespace napwell {
 
-// Types the line into the current room's chat input box and presses Enter there; true when the
-// client took both in time. The line may still never show in the room.
-bool SendChatLine(WindowOps& ops, const std::string& line);
-// Returns after the given seconds on the loop's steady clock, handling events meanwhile.
-void WaitSeconds(EventLoop& loop, int seconds);
-
-// The chat room the core talks to, on top of the two operations above.
 class ClientChatRoom final : public ChatRoom {
  public:
   ClientChatRoom(WindowOps& ops, EventLoop& loop) : ops_(ops), loop_(loop) {}

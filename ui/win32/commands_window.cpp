@@ -1,4 +1,4 @@
-#include "ui/win32/form3.h"
+#include "ui/win32/commands_window.h"
 
 #include <array>
 #include <string_view>
@@ -24,27 +24,27 @@ constexpr TwipRect kList1{0, 240, 1815, 780};
 
 }  // namespace
 
-Form3::Form3(const UiResources& resources, EventLoop& loop)
+CommandsWindowView::CommandsWindowView(const UiResources& resources, EventLoop& loop)
     : resources_(resources),
-      form_({}),
+      window_({}),
       title_(resources, loop,
              {.title = " commands",
               .title_left = 0,
               .picture_font = resources.ms_sans_serif_8_25(),
               .title_font = resources.arial_6_75(),
               .close_font = resources.arial_6_75(),
-              .close = [this] { ShowWindow(form_.hwnd(), SW_HIDE); }}) {}
+              .close = [this] { ShowWindow(window_.hwnd(), SW_HIDE); }}) {}
 
-void Form3::Show() {
-  if (!form_.hwnd()) {
-    CreateCaptionlessWindow(form_, resources_, kPlace);
-    title_.Create(form_.hwnd());
-    CreateListBox(form_.hwnd(), kList1, resources_.arial_6_75(), kRows);
+void CommandsWindowView::Show() {
+  if (!window_.hwnd()) {
+    CreateCaptionlessWindow(window_, resources_, kPlace);
+    title_.Create(window_.hwnd());
+    CreateListBox(window_.hwnd(), kList1, resources_.arial_6_75(), kRows);
     Load();
   }
-  ShowWindow(form_.hwnd(), SW_SHOW);
+  ShowWindow(window_.hwnd(), SW_SHOW);
 }
 
-void Form3::Load() { MakeTopmost(form_.hwnd()); }
+void CommandsWindowView::Load() { MakeTopmost(window_.hwnd()); }
 
 }  // namespace napwell

@@ -2,7 +2,7 @@
 
 #include <chrono>
 
-#include "client/chat_sender.h"
+#include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_event_loop.h"
 #include "tests/unit/fakes/fake_window_tree.h"

@@ -2,7 +2,7 @@
 // A window's outer rectangle and the screen in twips, for SettleOnScreen.
 #include <windows.h>
 
-#include "client/event_loop.h"
+#include "base/event_loop.h"
 #include "ui/settle_on_screen.h"
 
 namespace napwell {

@@ -1,4 +1,4 @@
-#include "client/chat_sender.h"
+#include "client/send_and_wait.h"
 
 #include <chrono>
 

@@ -1,0 +1,16 @@
+#pragma once
+// Saying a line in the current room, and the pause between the lines of a pair.
+#include <string>
+
+#include "base/event_loop.h"
+#include "client/window_ops.h"
+
+namespace napwell {
+
+// Types the line into the current room's chat input box and presses Enter there; true when the
+// client took both in time. The line may still never show in the room.
+bool SendChatLine(WindowOps& ops, const std::string& line);
+// Returns after the given seconds on the loop's steady clock, handling events meanwhile.
+void WaitSeconds(EventLoop& loop, int seconds);
+
+}  // namespace napwell

@@ -1,0 +1,100 @@
+#include "ui/win32/linker_window.h"
+
+#include "ui/win32/captionless_window.h"
+#include "ui/win32/label_buttons.h"
+#include "ui/win32/window_behaviours.h"
+
+namespace napwell {
+namespace {
+
+constexpr TwipRect kPlace{2205, 4155, 1815, 1335};
+constexpr TwipRect kSiteFrame{0, 240, 1815, 615};
+constexpr TwipRect kSendClearFrame{0, 840, 1815, 495};
+constexpr TwipRect kSiteNameBox{120, 255, 735, 270};
+constexpr TwipRect kSiteUrlBox{960, 255, 735, 270};
+constexpr TwipRect kSend{120, 240, 735, 195};
+constexpr TwipRect kClear{960, 240, 735, 195};
+constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+
+Label FieldLabel(const std::string& caption, const TwipRect& place) {
+  return {.caption = caption, .place = place, .transparent = true, .text = colours::kDarkGreen};
+}
+
+}  // namespace
+
+LinkerWindowView::LinkerWindowView(const UiResources& resources, EventLoop& loop,
+                                   LinkerWindowHandlers handlers)
+    : resources_(resources),
+      handlers_(std::move(handlers)),
+      window_({.font = resources.arial_6_75(), .cursor = resources.pointer()}),
+      title_(resources, loop,
+             {.title = "linker",
+              .picture_font = resources.ms_sans_serif_8_25(),
+              .roll = RollHeights{340, 1430},
+              .drag_by_picture = false,
+              .close = [this] { handlers_.exit_clicked(); }}),
+      site_frame_({.font = resources.arial_6_75(),
+               .frame_caption = "site info.",
+               .caption_colour = colours::kDarkGreen}),
+      send_clear_frame_({.font = resources.arial_6_75(),
+               .frame_caption = "send/clear",
+               .caption_colour = colours::kDarkGreen}),
+      site_name_box_(colours::kGreen, colours::kWindow),
+      site_url_box_(colours::kGreen, colours::kWindow) {
+  site_frame_.Add(FieldLabel("\u203A site name", {120, 120, 855, 135}));
+  site_frame_.Add(FieldLabel("\u203A site url", {960, 120, 855, 135}));
+
+  Label& send = send_clear_frame_.Add(ButtonLabel("send", kSend));
+  send_overlay_ = &send_clear_frame_.Add(PressedOverlay("send", kSend));
+  Label& clear = send_clear_frame_.Add(ButtonLabel("clear", kClear));
+  clear_overlay_ = &send_clear_frame_.Add(PressedOverlay("clear", kClear));
+  send.mouse_down = [this] { send_clear_frame_.SetVisible(*send_overlay_, true); };
+  send.mouse_up = [this] { Send(); };
+  clear.mouse_down = [this] { send_clear_frame_.SetVisible(*clear_overlay_, true); };
+  clear.mouse_up = [this] { Clear(); };
+
+  site_name_box_.next_in_tab_order = &site_url_box_;
+  site_url_box_.next_in_tab_order = &site_name_box_;
+}
+
+void LinkerWindowView::Show() {
+  EnsureCreated();
+  ShowWindow(window_.hwnd(), SW_SHOW);
+}
+
+void LinkerWindowView::Hide() {
+  EnsureCreated();
+  ShowWindow(window_.hwnd(), SW_HIDE);
+}
+
+void LinkerWindowView::ClearBoxes() {
+  EnsureCreated();
+  site_name_box_.SetText("");
+  site_url_box_.SetText("");
+}
+
+void LinkerWindowView::EnsureCreated() {
+  if (window_.hwnd()) return;
+  CreateCaptionlessWindow(window_, resources_, kPlace);
+  title_.Create(window_.hwnd());
+  site_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSiteFrame));
+  send_clear_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSendClearFrame));
+  site_name_box_.Create(site_frame_.hwnd(), kSiteNameBox, resources_.arial_6_75());
+  site_url_box_.Create(site_frame_.hwnd(), kSiteUrlBox, resources_.arial_6_75());
+  Load();
+}
+
+void LinkerWindowView::Load() { MakeTopmost(window_.hwnd()); }
+
+void LinkerWindowView::Send() {
+  send_clear_frame_.SetVisible(*send_overlay_, false);
+  handlers_.send_released(site_name_box_.Text(), site_url_box_.Text());
+}
+
+void LinkerWindowView::Clear() {
+  site_name_box_.SetText("");
+  site_url_box_.SetText("");
+  send_clear_frame_.SetVisible(*clear_overlay_, false);
+}
+
+}  // namespace napwell
