@@ -1,6 +1,10 @@
 #include "practice/options.h"
 
 #include <charconv>
+#include <chrono>
+#include <optional>
+
+#include "practice/network_commands.h"
 
 namespace practice {
 namespace {
@@ -11,6 +15,40 @@ bool ParsePair(const std::string& text, int& first, int& second) {
   if (error != std::errc() || comma == end || *comma != ',') return false;
   auto [rest, second_error] = std::from_chars(comma + 1, end, second);
   return second_error == std::errc() && rest == end;
+}
+
+std::vector<std::string> SplitAtCommas(const std::string& text) {
+  std::vector<std::string> parts;
+  std::size_t start = 0;
+  for (std::size_t comma; (comma = text.find(',', start)) != std::string::npos;) {
+    parts.push_back(text.substr(start, comma - start));
+    start = comma + 1;
+  }
+  parts.push_back(text.substr(start));
+  return parts;
+}
+
+// The network command an option stands for, or none when the option is not one of them.
+std::optional<Command> NetworkCommand(const std::string& name, const std::string& value) {
+  std::vector<std::string> values = SplitAtCommas(value);
+  if (name == "--echo") return Command{"echo", values};
+  if (name == "--slowreads") return Command{"slowreads", values};
+  if (name == "--hang") return Command{"hang", values};
+  if (name == "--lose") {
+    values.insert(values.begin(), "rate");
+    return Command{"lose", values};
+  }
+  if (name == "--lose-next") return Command{"lose", {"next", value}};
+  return std::nullopt;
+}
+
+bool IsValidNetworkCommand(const Command& command) {
+  if (command.verb == "echo") return ParseEcho(command.args).has_value();
+  if (command.verb == "lose") return ParseLoss(command.args).has_value();
+  if (command.verb == "slowreads") {
+    return ParseSlowReads(command.args, std::chrono::steady_clock::now()).has_value();
+  }
+  return ParseHang(command.args).has_value();
 }
 
 }  // namespace
@@ -29,6 +67,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       options.signon = value;
     } else if (name == "--room") {
       options.rooms.push_back(value);
+    } else if (std::optional<Command> command = NetworkCommand(name, value)) {
+      if (!IsValidNetworkCommand(*command)) return "bad value after " + name + ": " + value;
+      options.network.push_back(std::move(*command));
     } else {
       return "unknown option " + name;
     }

@@ -1,12 +1,21 @@
 #pragma once
 // The practice room's command line:
-//   --at X,Y       the frame's top-left corner in screen pixels (default 520,0, clear of napwell)
-//   --size W,H     the frame's size in pixels (default 500,740)
-//   --signon NAME  sign on at start
-//   --room NAME    open a chat room at start (may be given more than once)
+//   --at X,Y                  the frame's top-left corner in screen pixels (default 520,0, clear of
+//                             napwell)
+//   --size W,H                the frame's size in pixels (default 500,740)
+//   --signon NAME             sign on at start
+//   --room NAME               open a chat room at start (may be given more than once)
+// and the network's behaviours (see network_commands.h), each the command run at start:
+//   --echo MS[,MAX]           "echo MS [MAX]"
+//   --lose PERCENT[,SEED]     "lose rate PERCENT [SEED]"
+//   --lose-next N             "lose next N"
+//   --slowreads MS[,SECONDS]  "slowreads MS [SECONDS]": slow from the first read on
+//   --hang SECONDS[,AFTER]    "hang SECONDS [AFTER]"
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "practice/command.h"
 
 namespace practice {
 
@@ -17,6 +26,7 @@ struct Options {
   int height = 740;
   std::string signon;
   std::vector<std::string> rooms;
+  std::vector<Command> network;  // in the order given
 };
 
 // The options, or a text that says what is wrong.

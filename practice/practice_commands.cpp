@@ -3,24 +3,38 @@
 //   signoff                     closes the welcome window
 //   open ROOM / close ROOM      opens a chat room window captioned ROOM, in front; closes it
 //   front ROOM                  brings the room to the front, first in child order
-//   say SPEAKER TEXT            says TEXT as SPEAKER in the front room
+//   say SPEAKER TEXT            says TEXT as SPEAKER in the front room, at once
 //   sayin ROOM SPEAKER TEXT     the same in the named room
+//   type TEXT                   types TEXT into the front room's chat input box and presses Enter,
+//                               as the signed-on user: the line goes through the host (echo, lose)
+//   typein ROOM TEXT            the same in the named room
 //   flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]
 //                               says PREFIX1 .. PREFIXN as SPEAKER in the front room at the pace;
 //                               every EVERY-th line is MIXTEXT said by MIXSPEAKER instead; ends
 //                               with "flooded N"
 //   pace LINES_PER_SECOND       the flood's pace (default 500, i.e. 50 lines per 100 ms)
 //   transcript [ROOM]           replies "transcript ROOM TEXT" (the front room by default)
+//   shown [ROOM]                replies "shown ROOM TEXT": what the transcript box shows, brought
+//                               up to date first (long lines cut, see room_transcript.h)
 //   windows                     lists every top-level window of the display (window_list.h)
 //   ping [TOKEN]                replies "pong TOKEN": every command before it has been handled
 //   fault ...                   see faults.h
+//   echo MS | echo MIN MAX      the host echoes typed lines after a delay (see network_commands.h)
+//   lose rate PERCENT [SEED] | lose next N | lose none
+//                               the host drops typed lines
+//   slowreads MS [SECONDS]      transcripts answer reads MS ms late
+//   hang SECONDS [AFTER]        the window thread answers nothing for SECONDS seconds
 //   help                        replies with this list, one "help" event a line
 //   quit                        closes the room and ends the program
-// Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; said ROOM SPEAKER TEXT MICROSECONDS
-// (when the line was added, on the room's steady clock); keyword TEXT; im TO TEXT (every instant
-// message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off; flooded N;
-// transcript ROOM TEXT; window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
+// Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; typed ROOM SPEAKER TEXT MICROSECONDS
+// (a line was typed into the room's chat input box); said ROOM SPEAKER TEXT MICROSECONDS (when the
+// line was added, on the same steady clock); lost ROOM SPEAKER TEXT (a typed line the host dropped,
+// or whose room closed before its echo, reported when it would have joined); keyword TEXT; im TO
+// TEXT (every instant message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off;
+// flooded N; transcript ROOM TEXT; shown ROOM TEXT; hung SECONDS and unhung (around a hang);
+// window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
 #include <charconv>
+#include <chrono>
 #include <sstream>
 
 #include "practice/event_output.h"
@@ -42,10 +56,15 @@ std::optional<int> PositiveNumber(const std::string& text) {
 
 constexpr char kHelp[] =
     "signon NAME\nsignoff\nopen ROOM\nclose ROOM\nfront ROOM\nsay SPEAKER TEXT\n"
-    "sayin ROOM SPEAKER TEXT\nflood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
-    "pace LINES_PER_SECOND\ntranscript [ROOM]\nwindows\nping [TOKEN]\n"
+    "sayin ROOM SPEAKER TEXT\ntype TEXT\ntypein ROOM TEXT\n"
+    "flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
+    "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nwindows\nping [TOKEN]\n"
     "fault none | im-window never|normal|slow MS | im-box never|normal | quit-after-lines N | "
     "close-room-after-lines N\n"
+    "echo MS | echo MIN MAX    (typed lines join after the host's echo; echo 0: at once)\n"
+    "lose rate PERCENT [SEED] | lose next N | lose none    (typed lines the host drops)\n"
+    "slowreads MS [SECONDS]    (transcripts answer reads MS ms late; slowreads 0: at once)\n"
+    "hang SECONDS [AFTER]    (the client answers nothing for SECONDS seconds)\n"
     "help\nquit";
 
 }  // namespace
@@ -85,6 +104,14 @@ void PracticeRoom::RunCommand(const Command& command) {
     } else {
       ReportError("no room " + args[0]);
     }
+  } else if (verb == "type") {
+    TypeIn(FrontRoom(), args[0]);
+  } else if (verb == "typein") {
+    if (RoomWindow* room = FindRoom(args[0])) {
+      TypeIn(room, args[1]);
+    } else {
+      ReportError("no room " + args[0]);
+    }
   } else if (verb == "flood") {
     StartFlood(args);
   } else if (verb == "pace") {
@@ -100,17 +127,57 @@ void PracticeRoom::RunCommand(const Command& command) {
     } else {
       ReportError("no such room");
     }
+  } else if (verb == "shown") {
+    RoomWindow* room = args.empty() ? FrontRoom() : FindRoom(args[0]);
+    if (room != nullptr) {
+      EmitEvent({"shown", room->name(), room->ShownTranscript()});
+    } else {
+      ReportError("no such room");
+    }
   } else if (verb == "windows") {
     EmitWindowList();
   } else if (verb == "ping") {
     EmitEvent({"pong", args.empty() ? "" : args[0]});
   } else if (verb == "fault") {
     if (const std::optional<std::string> error = ApplyFault(faults_, args)) ReportError(*error);
+  } else if (verb == "echo" || verb == "lose" || verb == "slowreads" || verb == "hang") {
+    RunNetworkCommand(command);
   } else if (verb == "help") {
     std::istringstream lines(kHelp);
     for (std::string help; std::getline(lines, help);) EmitEvent({"help", help});
   } else if (verb == "quit") {
     DestroyWindow(frame_);
+  }
+}
+
+void PracticeRoom::TypeIn(RoomWindow* room, const std::string& text) {
+  if (room == nullptr) return ReportError("no room is open");
+  if (signed_on_.empty()) return ReportError("nobody is signed on");
+  room->TypeLine(text);
+}
+
+void PracticeRoom::RunNetworkCommand(const Command& command) {
+  const std::string& verb = command.verb;
+  if (verb == "echo") {
+    const std::optional<EchoDelay> delay = ParseEcho(command.args);
+    if (!delay) return ReportError("echo takes MS or MIN MAX, at most an hour");
+    echo_.SetDelay(*delay);
+  } else if (verb == "lose") {
+    const std::optional<LineLoss> loss = ParseLoss(command.args);
+    if (!loss) return ReportError("lose takes rate PERCENT [SEED], next N or none");
+    ApplyLoss(echo_, *loss);
+  } else if (verb == "slowreads") {
+    const std::optional<SlowReads> slow =
+        ParseSlowReads(command.args, std::chrono::steady_clock::now());
+    if (!slow) return ReportError("slowreads takes MS [SECONDS]");
+    slow_reads_ = *slow;
+  } else if (const std::optional<Hang> hang = ParseHang(command.args)) {
+    if (hang->after.count() == 0) return HangFor(hang->length);
+    hang_to_come_ = hang->length;
+    SetTimer(frame_, kHangTimer, static_cast<UINT>(std::chrono::milliseconds(hang->after).count()),
+             nullptr);
+  } else {
+    ReportError("hang takes SECONDS [AFTER]");
   }
 }
 

@@ -30,11 +30,11 @@ RECT Place(int left, int top, int width, int height) {
   return RECT{left, top, left + width, top + height};
 }
 
-// When a line joins a transcript (before the room shows it), on a steady clock, so that tests
-// can measure the time between lines.
-std::string MicrosecondsNow() {
-  const auto now = std::chrono::steady_clock::now().time_since_epoch();
-  return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
+// A moment on the room's steady clock as event text, so that tests can measure the time between
+// events: when a line was typed, when it joined a transcript (before the room shows it).
+std::string Microseconds(std::chrono::steady_clock::time_point moment) {
+  const auto since_epoch = moment.time_since_epoch();
+  return std::to_string(std::chrono::duration_cast<std::chrono::microseconds>(since_epoch).count());
 }
 
 }  // namespace
@@ -50,6 +50,7 @@ HWND PracticeRoom::Create(HINSTANCE instance, const Options& options) {
   ShowWindow(frame_, SW_SHOW);
   for (const std::string& room : options.rooms) OpenRoom(room);
   if (!options.signon.empty()) SignOn(options.signon);
+  for (const Command& command : options.network) RunCommand(command);
   return frame_;
 }
 
@@ -80,6 +81,11 @@ LRESULT PracticeRoom::HandleFrameMessage(UINT message, WPARAM wparam, LPARAM lpa
       break;
     case WM_TIMER:
       if (wparam == kFloodTimer) OnFloodTick();
+      if (wparam == kEchoTimer) DeliverEchoes();
+      if (wparam == kHangTimer) {
+        KillTimer(frame_, kHangTimer);
+        HangFor(hang_to_come_);
+      }
       return 0;
     case kCommandLineMessage: {
       const std::unique_ptr<std::string> line(reinterpret_cast<std::string*>(lparam));
@@ -146,7 +152,12 @@ void PracticeRoom::OnFrameCommand(int id, WORD code) {
       break;
     case kSayButton:
       if (RoomWindow* room = FrontRoom()) {
-        Say(*room, panel_.Speaker(), panel_.Text());
+        // The signed-on user's lines go through the chat input box, and so through the host.
+        if (!signed_on_.empty() && panel_.Speaker() == signed_on_) {
+          room->TypeLine(panel_.Text());
+        } else {
+          Say(*room, panel_.Speaker(), panel_.Text());
+        }
         panel_.ClearText();
       }
       break;
@@ -220,15 +231,20 @@ RoomWindow* PracticeRoom::FrontRoom() const {
 void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::string& text) {
   const std::string clean_speaker = RemoveLineBreaks(speaker);
   const std::string clean_text = RemoveLineBreaks(text);
-  const std::string added_at = MicrosecondsNow();
+  const std::string added_at = Microseconds(std::chrono::steady_clock::now());
   room.AddLine(clean_speaker, clean_text);
   EmitEvent({"said", room.name(), clean_speaker, clean_text, added_at});
 }
 
 void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
-  if (signed_on_.empty() || RemoveLineBreaks(text).empty()) return;
-  Say(room, signed_on_, text);
+  const std::string clean_text = RemoveLineBreaks(text);
+  if (signed_on_.empty() || clean_text.empty()) return;
   room.ClearInput();
+  const auto now = std::chrono::steady_clock::now();
+  EmitEvent({"typed", room.name(), signed_on_, clean_text, Microseconds(now)});
+  echo_.Type({reinterpret_cast<std::uintptr_t>(room.window()), room.name(), signed_on_, clean_text},
+             now);
+  DeliverEchoes();
   if (CountDown(faults_.close_room_after_lines)) {
     PostMessageW(mdi_area_, WM_MDIDESTROY, reinterpret_cast<WPARAM>(room.window()), 0);
   }
@@ -236,6 +252,37 @@ void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
     EmitEvent({"fault", "quit"});
     ExitProcess(0);
   }
+}
+
+void PracticeRoom::DeliverEchoes() {
+  KillTimer(frame_, kEchoTimer);
+  const auto now = std::chrono::steady_clock::now();
+  for (const EchoedLine& echoed : echo_.TakeDue(now)) {
+    const TypedLine& line = echoed.line;
+    RoomWindow* room = FindRoom(reinterpret_cast<HWND>(line.room));
+    if (echoed.lost || room == nullptr) {
+      EmitEvent({"lost", line.room_name, line.speaker, line.text});
+    } else {
+      Say(*room, line.speaker, line.text);
+    }
+  }
+  if (const std::optional<HostEcho::TimePoint> next = echo_.NextDue()) {
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(*next - now).count();
+    SetTimer(frame_, kEchoTimer, static_cast<UINT>(std::max<long long>(wait, 1)), nullptr);
+  }
+}
+
+void PracticeRoom::OnTranscriptRead() {
+  const std::chrono::milliseconds delay = slow_reads_.DelayAt(std::chrono::steady_clock::now());
+  if (delay.count() > 0) Sleep(static_cast<DWORD>(delay.count()));
+}
+
+// Sleeping on the window thread is what a hung client does: nothing is answered, and messages
+// posted meanwhile (commands from standard input among them) wait in the queue, in order.
+void PracticeRoom::HangFor(std::chrono::seconds length) {
+  EmitEvent({"hung", std::to_string(length.count())});
+  Sleep(static_cast<DWORD>(std::chrono::milliseconds(length).count()));
+  EmitEvent({"unhung"});
 }
 
 void PracticeRoom::GoToKeyword(const std::string& keyword) {

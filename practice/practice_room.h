@@ -6,6 +6,7 @@
 // RunCommand), and every event goes to standard output (see event_line.h).
 #include <windows.h>
 
+#include <chrono>
 #include <optional>
 #include <string>
 #include <vector>
@@ -14,6 +15,8 @@
 #include "practice/command.h"
 #include "practice/faults.h"
 #include "practice/flood.h"
+#include "practice/host_echo.h"
+#include "practice/network_commands.h"
 #include "practice/options.h"
 #include "practice/side_panel.h"
 
@@ -26,11 +29,14 @@ class PracticeRoom final : public ClientEvents {
   HWND mdi_area() const { return mdi_area_; }
 
   void OnChatInput(RoomWindow& room, const std::string& text) override;
+  void OnTranscriptRead() override;
   void OnInstantMessageSend(ImWindow& im, const std::string& text) override;
   void OnWindowGone(HWND window) override;
 
  private:
   static constexpr UINT_PTR kFloodTimer = 1;
+  static constexpr UINT_PTR kEchoTimer = 2;
+  static constexpr UINT_PTR kHangTimer = 3;
 
   struct FloodRun {
     FloodPlan plan;
@@ -51,6 +57,12 @@ class PracticeRoom final : public ClientEvents {
   void StartFlood(const std::vector<std::string>& args);
   void OnFloodTick();
   void EndFlood();
+  void TypeIn(RoomWindow* room, const std::string& text);
+  // echo, lose, slowreads and hang (network_commands.h).
+  void RunNetworkCommand(const Command& command);
+  // Shows or reports lost the lines whose echo has come, and waits for the next one.
+  void DeliverEchoes();
+  void HangFor(std::chrono::seconds length);
 
   void SignOn(const std::string& name);
   void SignOff();
@@ -75,6 +87,9 @@ class PracticeRoom final : public ClientEvents {
   HWND welcome_ = nullptr;
   std::vector<RoomWindow*> rooms_;  // owned by their windows
   Faults faults_;
+  HostEcho echo_;
+  SlowReads slow_reads_;
+  std::chrono::seconds hang_to_come_{0};
   std::optional<FloodRun> flood_;
   int lines_per_second_ = 500;
 };

@@ -1,7 +1,5 @@
 #include "practice/room_window.h"
 
-#include <algorithm>
-
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -10,20 +8,12 @@ namespace {
 
 enum ControlId : int { kTranscriptId = 10, kInputId, kPeopleId, kFirstIconId, kHeadCountId = 20 };
 constexpr const wchar_t* kIconCaptions[] = {L"Send", L"Notify", L"Center Stage", L"Prefs"};
-constexpr UINT_PTR kRefreshTimer = 1;
-constexpr UINT kRefreshMs = 100;
-constexpr std::size_t kShownLineBytes = 1000;
 
 }  // namespace
 
 void RoomWindow::OnCreate() {
   const HWND room = window();
-  transcript_box_ = CreateControl(
-      room, kRichTextClass, L"",
-      WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, kTranscriptId);
-  SetWindowLongPtrW(transcript_box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  rich_text_proc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-      transcript_box_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(TranscriptBoxProc)));
+  transcript_box_.Create(room, kTranscriptId);
   input_box_ = CreateControl(room, kRichTextClass, L"", WS_BORDER | ES_AUTOHSCROLL, kInputId);
   people_ = CreateControl(room, kListboxClass, L"", WS_BORDER | WS_VSCROLL | LBS_SORT, kPeopleId);
   for (int i = 0; i < 4; ++i) {
@@ -35,7 +25,7 @@ void RoomWindow::OnCreate() {
 void RoomWindow::OnSize(int width, int height) {
   const int side = 120;
   const int main_width = width - side - 16;
-  MoveWindow(transcript_box_, 4, 4, main_width, height - 40, TRUE);
+  MoveWindow(transcript_box_.window(), 4, 4, main_width, height - 40, TRUE);
   MoveWindow(input_box_, 4, height - 30, main_width - 64, 24, TRUE);
   MoveWindow(icons_[0], main_width - 56, height - 30, 60, 24, TRUE);
   const int side_left = width - side - 4;
@@ -56,58 +46,15 @@ bool RoomWindow::OnCommand(int id, WORD code) {
 
 void RoomWindow::OnDestroy() { events_.OnWindowGone(window()); }
 
-LRESULT CALLBACK RoomWindow::TranscriptBoxProc(HWND box, UINT message, WPARAM wparam,
-                                               LPARAM lparam) {
-  auto* room = reinterpret_cast<RoomWindow*>(GetWindowLongPtrW(box, GWLP_USERDATA));
-  if (message == WM_GETTEXTLENGTH) return static_cast<LRESULT>(room->WideTranscript().size());
-  if (message == WM_GETTEXT) {
-    if (wparam == 0) return 0;
-    const std::wstring& text = room->WideTranscript();
-    const std::size_t copied = std::min<std::size_t>(text.size(), wparam - 1);
-    auto* buffer = reinterpret_cast<wchar_t*>(lparam);
-    text.copy(buffer, copied);
-    buffer[copied] = L'\0';
-    return static_cast<LRESULT>(copied);
-  }
-  return CallWindowProcW(rich_text_proc_, box, message, wparam, lparam);
-}
-
-const std::wstring& RoomWindow::WideTranscript() {
-  if (wide_transcript_stale_) {
-    wide_transcript_ = WideFromAnsi(transcript_.Text());
-    wide_transcript_stale_ = false;
-  }
-  return wide_transcript_;
-}
-
 void RoomWindow::AddLine(std::string_view speaker, std::string_view text) {
   transcript_.Add(speaker, text);
-  wide_transcript_stale_ = true;
+  transcript_box_.LinesAdded();
   AddPerson(speaker);
-  if (refresh_pending_) return;
-  const ULONGLONG since_shown = GetTickCount64() - last_shown_ms_;
-  if (since_shown >= kRefreshMs) {
-    ShowTranscript();
-  } else {
-    SetTimer(window(), kRefreshTimer, static_cast<UINT>(kRefreshMs - since_shown), nullptr);
-    refresh_pending_ = true;
-  }
 }
 
-void RoomWindow::OnTimer(UINT_PTR id) {
-  if (id != kRefreshTimer) return;
-  KillTimer(window(), kRefreshTimer);
-  refresh_pending_ = false;
-  ShowTranscript();
-}
-
-void RoomWindow::ShowTranscript() {
-  last_shown_ms_ = GetTickCount64();
-  const std::wstring shown = WideFromAnsi(transcript_.ShownText(kShownLineBytes));
-  SetWindowTextW(transcript_box_, shown.c_str());
-  const LRESULT end = static_cast<LRESULT>(shown.size());
-  SendMessageW(transcript_box_, EM_SETSEL, end, end);
-  SendMessageW(transcript_box_, EM_SCROLLCARET, 0, 0);
+void RoomWindow::TypeLine(const std::string& text) {
+  SetWindowTextW(input_box_, WideFromAnsi(text).c_str());
+  SendMessageW(input_box_, WM_CHAR, L'\r', 0);
 }
 
 void RoomWindow::ClearInput() { SetWindowTextW(input_box_, L""); }

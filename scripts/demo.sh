@@ -11,6 +11,19 @@
 # The builds must exist: WIN32_DIR (napwell.exe, default build/win32, or $NAPWELL_WIN32_DIR) and
 # WIN64_DIR (the practice room, default build/win64, or $NAPWELL_WIN64_DIR). The demo's Wine prefix
 # is build/demo/wineprefix ($NAPWELL_DEMO_WINEPREFIX), made on first use (about 30 s).
+#
+# The room can behave like a client on a network from the start (practice/network_commands.h); each
+# variable, when set, becomes the room's option of that name:
+#   NAPWELL_DEMO_ECHO=MS or MIN,MAX       --echo: the owner's lines (napwell's too) show only after
+#                                         the host's echo, a fixed or a random delay in ms
+#   NAPWELL_DEMO_LOSE=PERCENT[,SEED]      --lose: the host drops that share of the owner's lines
+#   NAPWELL_DEMO_LOSE_NEXT=N              --lose-next: the host drops the owner's next N lines
+#   NAPWELL_DEMO_SLOWREADS=MS[,SECONDS]   --slowreads: the transcript answers each read MS ms late
+#   NAPWELL_DEMO_HANG=SECONDS[,AFTER]     --hang: the room answers nothing for SECONDS seconds,
+#                                         AFTER seconds after it started
+# e.g. NAPWELL_DEMO_ECHO=50,1500 NAPWELL_DEMO_LOSE=10 scripts/demo.sh. With a display the same
+# behaviours can be switched at any time with the room's commands (echo, lose, slowreads, hang).
+# The scripted visit goes on past a line that was lost or did not come within a minute.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
 
@@ -28,6 +41,13 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 
 say() { echo "demo: $*"; }
+
+room_args=(--room Lobby --signon "$owner")
+[ -n "${NAPWELL_DEMO_ECHO:-}" ] && room_args+=(--echo "$NAPWELL_DEMO_ECHO")
+[ -n "${NAPWELL_DEMO_LOSE:-}" ] && room_args+=(--lose "$NAPWELL_DEMO_LOSE")
+[ -n "${NAPWELL_DEMO_LOSE_NEXT:-}" ] && room_args+=(--lose-next "$NAPWELL_DEMO_LOSE_NEXT")
+[ -n "${NAPWELL_DEMO_SLOWREADS:-}" ] && room_args+=(--slowreads "$NAPWELL_DEMO_SLOWREADS")
+[ -n "${NAPWELL_DEMO_HANG:-}" ] && room_args+=(--hang "$NAPWELL_DEMO_HANG")
 
 [ -f "$room_exe" ] || { echo "demo: $room_exe is missing; build the win64 preset first" >&2; exit 1; }
 if [ -f "$napwell_exe" ]; then has_napwell=1; else
@@ -82,14 +102,13 @@ if [ "$headless" -eq 0 ]; then
   start_napwell
   if [ -t 0 ]; then
     say "type the room's commands here (help lists them)"
-    /usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" \
-      2>"$out_dir/practice_room.stderr.log"
+    /usr/lib/wine/wine64 "$room_exe" "${room_args[@]}" 2>"$out_dir/practice_room.stderr.log"
   else
     # The room ends at the end of its input: keep a FIFO open for it until it is closed.
     fifo=$out_dir/room-commands
     rm -f "$fifo"
     mkfifo "$fifo"
-    /usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" <"$fifo" \
+    /usr/lib/wine/wine64 "$room_exe" "${room_args[@]}" <"$fifo" \
       2>"$out_dir/practice_room.stderr.log" &
     room_pid=$!
     exec {room_in}>"$fifo"
@@ -105,18 +124,19 @@ events=$out_dir/events.log
 fifo=$out_dir/room-commands
 rm -f "$fifo" "$events"
 mkfifo "$fifo"
-/usr/lib/wine/wine64 "$room_exe" --room Lobby --signon "$owner" <"$fifo" >"$events" \
+/usr/lib/wine/wine64 "$room_exe" "${room_args[@]}" <"$fifo" >"$events" \
   2>"$out_dir/practice_room.stderr.log" &
 room_pid=$!
 exec {room_in}>"$fifo"
 
 tab=$'\t'
 command() { printf '%s\n' "$*" >&"$room_in"; }
-# Waits until COUNT event lines (default 1) hold the text (a fixed string), 60 s at most.
+# Waits until COUNT event lines (default 1) hold the text (a fixed string), 60 s at most. A line
+# napwell typed counts once the room shows it or reports it lost, not when it was typed.
 await() {
   local text=$1 count=${2:-1}
   for _ in $(seq 600); do
-    [ "$(grep -cF -- "$text" "$events")" -ge "$count" ] && return 0
+    [ "$(grep -v "^typed${tab}" "$events" | grep -cF -- "$text")" -ge "$count" ] && return 0
     sleep 0.1
   done
   echo "demo: waited in vain for: $text" >&2
@@ -130,14 +150,14 @@ if [ "$has_napwell" -eq 1 ]; then
   start_napwell
   await "napwell by tarvish, loaded." && say "napwell loaded"
   command "say $owner adv"
-  await "a team kelvor production."
+  await "a team kelvor production." || true
   command "say $owner startidle"
-  await "napwell by tarvish, started."
-  await "(u: "  # the started line's status line, a second after it
+  await "napwell by tarvish, started." || true
+  await "(u: " || true  # the started line's status line, a second after it
   command "say Visitor $owner is idling, it seems"
   command "say $owner stopidle"
-  await "napwell by tarvish, stopped."
-  await "(u: " 2
+  await "napwell by tarvish, stopped." || true
+  await "(u: " 2 || true
 else
   command "say Visitor nobody answers"
 fi
@@ -152,7 +172,7 @@ grep -m 1 "^transcript${tab}Lobby${tab}" "$events" | cut -f 3- | while IFS= read
 done
 if [ "$has_napwell" -eq 1 ]; then
   command "say $owner exit"
-  await "napwell by tarvish, unloaded."
+  await "napwell by tarvish, unloaded." || true
 fi
 command "quit"
 wait "$room_pid" 2>/dev/null || true

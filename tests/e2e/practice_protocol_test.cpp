@@ -2,6 +2,8 @@
 // byte for byte and to drive it.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -10,7 +12,9 @@
 #include "practice/event_line.h"
 #include "practice/faults.h"
 #include "practice/flood.h"
+#include "practice/host_echo.h"
 #include "practice/keywords.h"
+#include "practice/network_commands.h"
 #include "practice/options.h"
 #include "practice/room_transcript.h"
 
@@ -63,6 +67,12 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
       {"flood 10 Bob line 3 Owner stop idle", "flood", {"10", "Bob", "line", "3", "Owner", "stop idle"}},
       {"transcript", "transcript", {}},
       {"fault im-window slow 200", "fault", {"im-window", "slow", "200"}},
+      {"type hello  there", "type", {"hello  there"}},
+      {"typein Big\\x20Den hi all", "typein", {"Big Den", "hi all"}},
+      {"echo 50 1500", "echo", {"50", "1500"}},
+      {"lose rate 30 7", "lose", {"rate", "30", "7"}},
+      {"hang 3", "hang", {"3"}},
+      {"shown", "shown", {}},
   };
   for (const CommandCase& c : cases) {
     const auto parsed = ParseCommand(c.line);
@@ -74,7 +84,7 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
 
 TEST(Command, MalformedLinesAreRefusedWithAReason) {
   for (const char* line : {"shout Bob hi", "say Bob", "signon", "signoff now", "say Bob \\q",
-                           "Say Bob hi"}) {
+                           "Say Bob hi", "type", "typein Den", "hang"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseCommand(line))) << line;
   }
 }
@@ -91,13 +101,207 @@ TEST(RoomTranscript, ShownLinesAreCutAtTheLimitWhileTheTextKeepsThemWhole) {
   RoomTranscript transcript;
   transcript.Add("Bob", "12345");
   transcript.Add("Ann", "1234");
-  EXPECT_EQ(transcript.ShownText(9), "Bob:\t1234...\r\nAnn:\t1234\r\n");
-  EXPECT_EQ(transcript.ShownText(10), transcript.Text());
+  transcript.Add("Cy", std::string("a\0b", 3));
+  EXPECT_EQ(transcript.ShownLine(0, 9), "Bob:\t1234...\r\n");
+  EXPECT_EQ(transcript.ShownLine(1, 9), "Ann:\t1234\r\n");
+  EXPECT_EQ(transcript.ShownLine(0, 10), "Bob:\t12345\r\n");
+  EXPECT_EQ(transcript.ShownLine(2, 9), "Cy:\ta b\r\n") << "a NUL would end the text shown";
+  EXPECT_EQ(transcript.Text(), std::string("Bob:\t12345\r\nAnn:\t1234\r\nCy:\ta\0b\r\n", 32));
+}
+
+TEST(RoomTranscript, LinesAreNumberedSoThatADisplayFindsTheNewOnesAndTheDroppedOnes) {
+  RoomTranscript transcript;
+  EXPECT_EQ(transcript.AddedCount(), 0u);
+  for (int n = 1; n <= 260; ++n) transcript.Add("Bob", std::to_string(n));
+  EXPECT_EQ(transcript.AddedCount(), 260u);
+  EXPECT_EQ(transcript.AddedCount() - transcript.LineCount(), 10u);
+  EXPECT_EQ(transcript.ShownLine(0, 1000), "Bob:\t11\r\n");
+  EXPECT_EQ(transcript.ShownLine(249, 1000), "Bob:\t260\r\n");
 }
 
 TEST(RoomTranscript, LineBreaksAreRemovedFromWhatIsSaid) {
   EXPECT_EQ(RemoveLineBreaks("a\r\nMallory:\tb\n\rc"), "aMallory:\tbc");
   EXPECT_EQ(RemoveLineBreaks("\r\n\r"), "");
+}
+
+// A host echo on a clock of the test's own: lines typed at given moments, taken as they fall due.
+class HostEchoClock : public ::testing::Test {
+ protected:
+  using Ms = std::chrono::milliseconds;
+
+  static HostEcho::TimePoint At(int ms) { return HostEcho::TimePoint{} + Ms(ms); }
+  void TypeAt(int ms, const std::string& text) {
+    echo_.Type({7, "Lobby", "Tarvish", text}, At(ms));
+  }
+  // The lines due at that moment, "text" when shown and "-text" when lost.
+  std::vector<std::string> TakeAt(int ms) {
+    std::vector<std::string> taken;
+    for (const EchoedLine& echoed : echo_.TakeDue(At(ms))) {
+      taken.push_back((echoed.lost ? "-" : "") + echoed.line.text);
+    }
+    return taken;
+  }
+  // Types `count` lines 10 ms apart and takes them in 1 ms steps: the moment each one came out,
+  // in the order they came, and which were lost.
+  struct Echoed {
+    std::vector<std::string> texts;
+    std::vector<int> typed_ms;
+    std::vector<int> out_ms;
+    std::vector<bool> lost;
+  };
+  Echoed TypeAndTake(int count) {
+    Echoed echoed;
+    for (int n = 0; n < count; ++n) {
+      echo_.Type({7, "Lobby", "Tarvish", std::to_string(n)}, At(10 * n));
+      echoed.typed_ms.push_back(10 * n);
+    }
+    for (int ms = 0; echo_.NextDue(); ++ms) {
+      for (const EchoedLine& line : echo_.TakeDue(At(ms))) {
+        echoed.texts.push_back(line.line.text);
+        echoed.out_ms.push_back(ms);
+        echoed.lost.push_back(line.lost);
+      }
+    }
+    return echoed;
+  }
+
+  HostEcho echo_;
+};
+
+TEST_F(HostEchoClock, WithoutADelayALineIsDueTheMomentItIsTyped) {
+  EXPECT_FALSE(echo_.NextDue());
+  TypeAt(5, "hi");
+  EXPECT_EQ(echo_.NextDue(), At(5));
+  EXPECT_EQ(TakeAt(5), std::vector<std::string>{"hi"});
+  EXPECT_FALSE(echo_.NextDue());
+}
+
+TEST_F(HostEchoClock, AFixedDelayHoldsEachLineExactlyThatLong) {
+  echo_.SetDelay({Ms(300), Ms(300)});
+  TypeAt(0, "one");
+  TypeAt(50, "two");
+  EXPECT_EQ(echo_.NextDue(), At(300));
+  EXPECT_TRUE(TakeAt(299).empty());
+  EXPECT_EQ(TakeAt(300), std::vector<std::string>{"one"});
+  EXPECT_TRUE(TakeAt(349).empty());
+  EXPECT_EQ(TakeAt(400), std::vector<std::string>{"two"}) << "late takes get what fell due";
+}
+
+TEST_F(HostEchoClock, RandomDelaysNeverLetALineOvertakeAnEarlierOne) {
+  echo_.SetDelay({Ms(50), Ms(1500)});
+  const Echoed echoed = TypeAndTake(200);
+  ASSERT_EQ(echoed.texts.size(), 200u);
+  std::set<int> delays;
+  for (int n = 0; n < 200; ++n) {
+    EXPECT_EQ(echoed.texts[n], std::to_string(n)) << "out of the order typed";
+    EXPECT_GE(echoed.out_ms[n], echoed.typed_ms[n] + 50) << n;
+    EXPECT_LE(echoed.out_ms[n], echoed.typed_ms[n] + 1500) << n;
+    delays.insert(echoed.out_ms[n] - echoed.typed_ms[n]);
+  }
+  EXPECT_GT(delays.size(), 20u) << "the delays are not drawn";
+}
+
+TEST_F(HostEchoClock, TheNextLinesAreLostBeforeAnyChanceAndKeepTheirPlace) {
+  echo_.SetDelay({Ms(100), Ms(100)});
+  echo_.LoseNext(2);
+  for (const char* text : {"a", "b", "c", "d"}) TypeAt(0, text);
+  EXPECT_EQ(TakeAt(100), (std::vector<std::string>{"-a", "-b", "c", "d"}));
+  echo_.LoseNext(3);
+  echo_.LoseNone();
+  TypeAt(200, "e");
+  EXPECT_EQ(TakeAt(300), std::vector<std::string>{"e"});
+}
+
+TEST_F(HostEchoClock, LossAtARateRepeatsForASeed) {
+  const auto lost_lines = [](int percent, std::uint32_t seed, int count) {
+    HostEcho echo;
+    echo.LoseAtRate(percent, seed);
+    std::vector<int> lost;
+    for (int n = 0; n < count; ++n) echo.Type({7, "Lobby", "Tarvish", "x"}, HostEcho::TimePoint{});
+    const std::vector<EchoedLine> out = echo.TakeDue(HostEcho::TimePoint{});
+    for (int n = 0; n < count; ++n) {
+      if (out[n].lost) lost.push_back(n);
+    }
+    return lost;
+  };
+  EXPECT_EQ(lost_lines(30, 7, 100), lost_lines(30, 7, 100));
+  EXPECT_NE(lost_lines(30, 7, 100), lost_lines(30, 8, 100));
+  const std::size_t lost_of_1000 = lost_lines(30, 7, 1000).size();
+  EXPECT_GT(lost_of_1000, 240u);
+  EXPECT_LT(lost_of_1000, 360u);
+  EXPECT_TRUE(lost_lines(0, 7, 100).empty());
+  EXPECT_EQ(lost_lines(100, 7, 100).size(), 100u);
+}
+
+struct NetworkCommandCase {
+  std::vector<std::string> args;
+  bool valid;
+};
+
+TEST(NetworkCommands, EchoTakesAFixedDelayOrARange) {
+  const NetworkCommandCase cases[] = {
+      {{"0"}, true},         {{"300"}, true},  {{"50", "1500"}, true}, {{"300", "300"}, true},
+      {{"1500", "50"}, false}, {{"-1"}, false}, {{"x"}, false},         {{"3600001"}, false},
+      {{"1", "2", "3"}, false},
+  };
+  for (const NetworkCommandCase& c : cases) {
+    EXPECT_EQ(ParseEcho(c.args).has_value(), c.valid) << c.args[0];
+  }
+  const std::optional<EchoDelay> range = ParseEcho({"50", "1500"});
+  ASSERT_TRUE(range);
+  EXPECT_EQ(range->min, std::chrono::milliseconds(50));
+  EXPECT_EQ(range->max, std::chrono::milliseconds(1500));
+  EXPECT_EQ(ParseEcho({"300"})->max, std::chrono::milliseconds(300));
+}
+
+TEST(NetworkCommands, LoseTakesARateTheNextLinesOrNone) {
+  const NetworkCommandCase cases[] = {
+      {{"rate", "30"}, true},      {{"rate", "30", "7"}, true}, {{"rate", "0"}, true},
+      {{"rate", "100"}, true},     {{"next", "2"}, true},       {{"none"}, true},
+      {{"rate", "101"}, false},    {{"rate", "-5"}, false},     {{"rate"}, false},
+      {{"rate", "30", "x"}, false}, {{"next", "0"}, false},     {{"next"}, false},
+      {{"none", "1"}, false},      {{"some", "1"}, false},
+  };
+  for (const NetworkCommandCase& c : cases) {
+    EXPECT_EQ(ParseLoss(c.args).has_value(), c.valid) << c.args[0] << " " << c.args.size();
+  }
+  const std::optional<LineLoss> rate = ParseLoss({"rate", "30", "7"});
+  ASSERT_TRUE(rate);
+  EXPECT_EQ(rate->kind, LineLoss::Kind::Rate);
+  EXPECT_EQ(rate->amount, 30);
+  EXPECT_EQ(rate->seed, 7u);
+  EXPECT_EQ(ParseLoss({"rate", "30"})->seed, 1u);
+  EXPECT_EQ(ParseLoss({"next", "2"})->amount, 2);
+}
+
+TEST(NetworkCommands, SlowReadsLastTheirPeriodOrUntilChanged) {
+  using std::chrono::milliseconds;
+  const auto now = std::chrono::steady_clock::time_point{} + std::chrono::hours(1);
+  const std::optional<SlowReads> period = ParseSlowReads({"1500", "10"}, now);
+  ASSERT_TRUE(period);
+  EXPECT_EQ(period->DelayAt(now), milliseconds(1500));
+  EXPECT_EQ(period->DelayAt(now + milliseconds(9999)), milliseconds(1500));
+  EXPECT_EQ(period->DelayAt(now + milliseconds(10000)), milliseconds(0));
+  const std::optional<SlowReads> lasting = ParseSlowReads({"200"}, now);
+  ASSERT_TRUE(lasting);
+  EXPECT_EQ(lasting->DelayAt(now + std::chrono::hours(100)), milliseconds(200));
+  EXPECT_EQ(ParseSlowReads({"0"}, now)->DelayAt(now), milliseconds(0));
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"1500", "0"}, {"x"},
+                                              {"1500", "10", "1"}, {"-1"}}) {
+    EXPECT_FALSE(ParseSlowReads(bad, now)) << bad[0];
+  }
+}
+
+TEST(NetworkCommands, HangTakesItsLengthAndWhenItStarts) {
+  const std::optional<Hang> now = ParseHang({"3"});
+  ASSERT_TRUE(now);
+  EXPECT_EQ(now->length, std::chrono::seconds(3));
+  EXPECT_EQ(now->after, std::chrono::seconds(0));
+  EXPECT_EQ(ParseHang({"3", "20"})->after, std::chrono::seconds(20));
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"0"}, {"x"}, {"3", "-1"},
+                                              {"3", "1", "2"}, {"3601"}}) {
+    EXPECT_FALSE(ParseHang(bad)) << bad[0];
+  }
 }
 
 TEST(Keywords, OnlyTheInstantMessageLinkOpensAMessageWindow) {
@@ -160,10 +364,54 @@ TEST(Options, PlaceSizeNameAndRooms) {
   EXPECT_EQ(options.height, 500);
   EXPECT_EQ(options.signon, "Tarvish");
   EXPECT_EQ(options.rooms, (std::vector<std::string>{"Lobby", "Den"}));
+  EXPECT_TRUE(options.network.empty());
   for (const std::vector<std::string>& bad :
        {std::vector<std::string>{"--at", "600"}, {"--at", "6,7,8"}, {"--room"}, {"--colour", "red"}}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseOptions(bad))) << bad[0];
   }
+}
+
+struct NetworkOptionCase {
+  std::vector<std::string> args;
+  const char* verb;  // of the command the option stands for; nullptr: refused
+  std::vector<std::string> command_args;
+};
+
+TEST(Options, NetworkOptionsStandForTheirCommandsRunAtStart) {
+  const NetworkOptionCase cases[] = {
+      {{"--echo", "300"}, "echo", {"300"}},
+      {{"--echo", "50,1500"}, "echo", {"50", "1500"}},
+      {{"--lose", "30"}, "lose", {"rate", "30"}},
+      {{"--lose", "30,7"}, "lose", {"rate", "30", "7"}},
+      {{"--lose-next", "2"}, "lose", {"next", "2"}},
+      {{"--slowreads", "1500,20"}, "slowreads", {"1500", "20"}},
+      {{"--slowreads", "1500"}, "slowreads", {"1500"}},
+      {{"--hang", "5,30"}, "hang", {"5", "30"}},
+      {{"--echo", "1500,50"}, nullptr, {}},
+      {{"--echo", "50,"}, nullptr, {}},
+      {{"--lose", "130"}, nullptr, {}},
+      {{"--lose-next", "0"}, nullptr, {}},
+      {{"--slowreads", "1500,0"}, nullptr, {}},
+      {{"--hang", "0"}, nullptr, {}},
+  };
+  for (const NetworkOptionCase& c : cases) {
+    const auto parsed = ParseOptions(c.args);
+    if (c.verb == nullptr) {
+      EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args[0] << " " << c.args[1];
+      continue;
+    }
+    ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << c.args[0] << " " << c.args[1];
+    const std::vector<Command>& network = std::get<Options>(parsed).network;
+    ASSERT_EQ(network.size(), 1u) << c.args[0];
+    EXPECT_EQ(network[0].verb, c.verb) << c.args[1];
+    EXPECT_EQ(network[0].args, c.command_args) << c.args[1];
+  }
+  const auto both = ParseOptions({"--lose-next", "1", "--echo", "400", "--room", "Lobby"});
+  ASSERT_TRUE(std::holds_alternative<Options>(both));
+  const std::vector<Command>& network = std::get<Options>(both).network;
+  ASSERT_EQ(network.size(), 2u);
+  EXPECT_EQ(network[0].verb, "lose") << "in the order given";
+  EXPECT_EQ(network[1].verb, "echo");
 }
 
 }  // namespace

@@ -12,6 +12,15 @@
 namespace e2e {
 namespace {
 
+// A command's argument other than the last: every space escaped too.
+std::string Word(const std::string& text) {
+  std::string word;
+  for (char c : practice::EscapeBytes(text)) {
+    word += c == ' ' ? std::string("\\x20") : std::string(1, c);
+  }
+  return word;
+}
+
 template <typename Number>
 Number ToNumber(const std::string& text) {
   Number value{};
@@ -151,18 +160,69 @@ std::vector<Event> PracticeRoomDriver::Events() const {
   return events_;
 }
 
-std::string PracticeRoomDriver::Transcript(const std::string& room) {
+std::optional<std::vector<std::string>> PracticeRoomDriver::Reply(const std::string& command,
+                                                                  const std::string& kind) {
   const std::size_t first = EventCount();
-  Send(room.empty() ? "transcript" : "transcript " + practice::EscapeBytes(room));
+  Send(command);
   const std::optional<std::size_t> reply = WaitFrom(
-      first,
-      [](const Event& event) {
-        return (event.kind == "transcript" && event.fields.size() == 2) || event.kind == "error";
-      },
+      first, [&](const Event& event) { return event.kind == kind || event.kind == "error"; },
       kEventTimeout);
-  if (!reply) return "";
+  if (!reply) return std::nullopt;
   std::lock_guard lock(mutex_);
-  return events_[*reply].kind == "transcript" ? events_[*reply].fields[1] : "";
+  if (events_[*reply].kind == "error") return std::nullopt;
+  return events_[*reply].fields;
+}
+
+std::string PracticeRoomDriver::Transcript(const std::string& room) {
+  const std::string command =
+      room.empty() ? "transcript" : "transcript " + practice::EscapeBytes(room);
+  const auto reply = Reply(command, "transcript");
+  return reply && reply->size() == 2 ? (*reply)[1] : "";
+}
+
+std::string PracticeRoomDriver::Shown(const std::string& room) {
+  const std::string command = room.empty() ? "shown" : "shown " + practice::EscapeBytes(room);
+  const auto reply = Reply(command, "shown");
+  return reply && reply->size() == 2 ? (*reply)[1] : "";
+}
+
+bool PracticeRoomDriver::Type(const std::string& text) {
+  return Command("type " + practice::EscapeBytes(text));
+}
+
+bool PracticeRoomDriver::TypeIn(const std::string& room, const std::string& text) {
+  return Command("typein " + Word(room) + " " + practice::EscapeBytes(text));
+}
+
+bool PracticeRoomDriver::SetEchoDelay(std::chrono::milliseconds delay) {
+  return Command("echo " + std::to_string(delay.count()));
+}
+
+bool PracticeRoomDriver::SetEchoDelay(std::chrono::milliseconds min,
+                                      std::chrono::milliseconds max) {
+  return Command("echo " + std::to_string(min.count()) + " " + std::to_string(max.count()));
+}
+
+bool PracticeRoomDriver::LoseAtRate(int percent, std::uint32_t seed) {
+  return Command("lose rate " + std::to_string(percent) + " " + std::to_string(seed));
+}
+
+bool PracticeRoomDriver::LoseNext(int count) {
+  return Command("lose next " + std::to_string(count));
+}
+
+bool PracticeRoomDriver::LoseNone() { return Command("lose none"); }
+
+bool PracticeRoomDriver::SlowReads(std::chrono::milliseconds delay, std::chrono::seconds period) {
+  return Command("slowreads " + std::to_string(delay.count()) + " " +
+                 std::to_string(period.count()));
+}
+
+bool PracticeRoomDriver::Hang(std::chrono::seconds length) {
+  const std::string command = "hang " + std::to_string(length.count());
+  if (Reply(command, "hung")) return true;
+  ADD_FAILURE() << "the practice room did not hang on \"" << command << "\"";
+  return false;
 }
 
 std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {

@@ -59,6 +59,28 @@ class PracticeRoomDriver {
 
   // The room's transcript ("" for the front room) as it holds it; empty when there is no such room.
   std::string Transcript(const std::string& room = "");
+  // What the room's transcript box shows, brought up to date first (long lines cut).
+  std::string Shown(const std::string& room = "");
+
+  // Types the text into the chat input box of the front room (or of the named room) and presses
+  // Enter, as the signed-on user does: the line goes through the host (echo, loss). Returns once
+  // the line is typed; the "said" or "lost" event comes when the host has echoed it.
+  bool Type(const std::string& text);
+  bool TypeIn(const std::string& room, const std::string& text);
+
+  // The room as a client on a network (practice/network_commands.h); each returns once the room
+  // has taken the setting. A zero delay echoes at once.
+  bool SetEchoDelay(std::chrono::milliseconds delay);
+  bool SetEchoDelay(std::chrono::milliseconds min, std::chrono::milliseconds max);
+  bool LoseAtRate(int percent, std::uint32_t seed = 1);
+  bool LoseNext(int count);
+  bool LoseNone();
+  // Each read of a transcript waits `delay` before it is answered, for the period.
+  bool SlowReads(std::chrono::milliseconds delay, std::chrono::seconds period);
+  // Hangs the room's window thread; returns once the hang has begun (the "hung" event). The room
+  // answers nothing until its "unhung" event; commands sent meanwhile are handled after it, so
+  // Command() returns only then.
+  bool Hang(std::chrono::seconds length);
   // Every top-level window of the display, frontmost first.
   std::vector<TopLevelWindow> Windows();
 
@@ -68,6 +90,10 @@ class PracticeRoomDriver {
 
  private:
   void ReadEvents();
+  // Sends the command and waits for the reply event of that kind; its fields, or none after an
+  // error or no answer.
+  std::optional<std::vector<std::string>> Reply(const std::string& command,
+                                                const std::string& kind);
   std::size_t EventCount() const;
   // The index of the first event from `start` on that matches, once it has come.
   std::optional<std::size_t> WaitFrom(std::size_t start,

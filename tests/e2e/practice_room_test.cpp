@@ -1,22 +1,24 @@
 // The practice room itself, as the other end-to-end tests rely on it: its transcript under a
-// flood, its faults, its report of the display's windows, and real pointer input.
+// flood, what its transcript box shows and what that costs, its faults, its report of the
+// display's windows, and real pointer input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "practice/escaping.h"
-#include "tests/e2e/session.h"
+#include "tests/e2e/practice_room_fixture.h"
 
 namespace {
 
 using e2e::Session;
 
-class PracticeRoom : public ::testing::Test {
+class PracticeRoom : public e2e::PracticeRoomFixture {
  protected:
-  void SetUp() override { room_ = &session_.StartPracticeRoom({"--room", "Lobby"}); }
-
   // Runs client_probe; its output line without the operation's name in front.
   std::string Probe(const std::vector<std::string>& args) {
     const e2e::RunResult run =
@@ -26,10 +28,91 @@ class PracticeRoom : public ::testing::Test {
     const std::size_t space = line.find(' ');
     return space == std::string::npos ? "" : *practice::UnescapeBytes(line.substr(space + 1));
   }
-
-  Session session_;
-  e2e::PracticeRoomDriver* room_ = nullptr;
 };
+
+// The room's own time to take one line, in ms, median of `pairs`: two lines sent together are
+// handled one after the other, so the time between their "said" stamps is what the first one
+// cost, its showing included (the pairs come further apart than the display's refresh).
+double MedianLineCostMs(e2e::PracticeRoomDriver& room, const std::string& tag, int pairs) {
+  std::vector<double> costs;
+  for (int n = 0; n < pairs; ++n) {
+    const std::string first = tag + " first " + std::to_string(n);
+    const std::string second = tag + " second " + std::to_string(n);
+    room.Send("say Bob " + first + "\nsay Bob " + second);
+    const std::optional<e2e::Event> said_first = room.WaitFor("said", {"Lobby", "Bob", first});
+    const std::optional<e2e::Event> said_second = room.WaitFor("said", {"Lobby", "Bob", second});
+    if (!said_first || !said_second) {
+      ADD_FAILURE() << "the room did not say the pair " << n;
+      return 0;
+    }
+    const long long cost_us =
+        e2e::EventMicroseconds(*said_second) - e2e::EventMicroseconds(*said_first);
+    costs.push_back(static_cast<double>(cost_us) / 1000.0);
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+  }
+  std::sort(costs.begin(), costs.end());
+  return costs[costs.size() / 2];
+}
+
+// A figure, not a limit: the room's own time to add a line to a short room and to a full one.
+TEST_F(PracticeRoom, AddingALineToAShortAndToAFullRoom) {
+  const double short_room_ms = MedianLineCostMs(*room_, "short", 20);
+  ASSERT_TRUE(room_->Command("flood 250 Bob " + std::string(120, 'f')));
+  ASSERT_TRUE(room_->WaitFor("flooded", {"250"}));
+  const double full_room_ms = MedianLineCostMs(*room_, "full", 20);
+  std::printf("the room's own time to add a line (median of 20): short room %.2f ms, full room "
+              "(250 lines) %.2f ms\n", short_room_ms, full_room_ms);
+  EXPECT_EQ(room_->Shown(), room_->Transcript()) << "with no long line it shows the transcript";
+}
+
+// Lines as the room's transcript holds them, and as its box shows them: cut after 1000 bytes.
+class Lines {
+ public:
+  void Add(const std::string& speaker, const std::string& text) {
+    lines_.push_back(speaker + ":\t" + text);
+  }
+  std::string Newest250() const { return Joined(false); }
+  std::string Newest250Shown() const { return Joined(true); }
+
+ private:
+  std::string Joined(bool cut) const {
+    std::string joined;
+    for (std::size_t n = lines_.size() > 250 ? lines_.size() - 250 : 0; n < lines_.size(); ++n) {
+      const std::string& line = lines_[n];
+      joined += cut && line.size() > 1000 ? line.substr(0, 1000) + "..." : line;
+      joined += "\r\n";
+    }
+    return joined;
+  }
+
+  std::vector<std::string> lines_;
+};
+
+TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
+  Lines lines;
+  const std::string prefix(120, 'p');  // 250 lines of it pass the edit control's first limit
+  const auto flood = [&](int count) {
+    ASSERT_TRUE(room_->Command("flood " + std::to_string(count) + " Bob " + prefix));
+    ASSERT_TRUE(room_->WaitFor("flooded", {std::to_string(count)}));
+    for (int n = 1; n <= count; ++n) lines.Add("Bob", prefix + std::to_string(n));
+  };
+  const auto say = [&](const std::string& speaker, const std::string& text) {
+    ASSERT_TRUE(room_->Command("say " + speaker + " " + text));
+    lines.Add(speaker, text);
+  };
+
+  say("Ann", std::string(1500, 'x'));
+  flood(120);
+  EXPECT_EQ(room_->Shown(), lines.Newest250Shown());
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
+
+  flood(200);  // the long line and the oldest lines leave
+  say("Ann", std::string(2000, 'y'));
+  say("Cy", "after the long one");
+  EXPECT_EQ(room_->Shown(), lines.Newest250Shown());
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
+  EXPECT_EQ(room_->Transcript(), lines.Newest250());
+}
 
 TEST_F(PracticeRoom, FloodLeavesTheNewest250LinesWhichAnotherProcessReadsAtOnce) {
   ASSERT_TRUE(room_->Command("flood 300 Bob line 100 Tarvish owner line"));
