@@ -16,9 +16,8 @@ class ChatRoom {
 enum class IdleCounter { Minutes, Hours, Days };
 enum class BoxTextColour { Grey, ButtonText };
 
-// What the core reads and changes on the main window. The state lives in the window's controls:
-// the ascii is the caption of the hidden Label17, the handle and reason are the texts of Text1 and
-// Text2, the counters are the captions of Label1, Label5 and Label6.
+// What the core reads and changes on the main window. The state lives in the window, not in the
+// core: the ascii, the handle and the reason, and the three idle counters as decimal text.
 class MainWindow {
  public:
   virtual ~MainWindow() = default;

@@ -1,0 +1,73 @@
+#!/usr/bin/env python3
+"""Refuses a source file that includes against napwell's layering.
+
+usage: check_layering.py SOURCE_ROOT
+
+The layers, lowest first: base (the event pump's interface, UTF-8/UTF-16 text); core (the bot's
+logic) and client (reaching the chat client) on base; ui (the windows) on base and the core's
+interfaces (core/ports.h); app wiring them all. Only files under a win32/ folder and app/ may
+include a Windows header. Prints each include against the layering, then "layering: N problems";
+exits 1 when N > 0.
+"""
+import pathlib
+import re
+import sys
+
+# Quoted includes each layer may make, by path prefix; the longest matching layer applies.
+ALLOWED = {
+    "base/": ("base/",),
+    "core/": ("core/",),
+    "client/": ("client/", "base/"),
+    "ui/": ("ui/", "base/", "core/ports.h"),
+    "app/": ("app/", "base/", "core/", "client/", "ui/"),
+}
+# Folders whose files may include Windows headers.
+PLATFORM = ("client/win32/", "ui/win32/", "app/")
+WINDOWS_HEADERS = {
+    "windows.h", "winuser.h", "wingdi.h", "winbase.h", "windef.h", "windowsx.h", "shellapi.h",
+    "commctrl.h", "shlobj.h", "shlwapi.h", "objbase.h", "ole2.h", "io.h", "fcntl.h", "process.h",
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
+SOURCES = (".h", ".hpp", ".cpp", ".cc")
+
+
+def layer_of(relative):
+    matches = [prefix for prefix in ALLOWED if relative.startswith(prefix)]
+    return max(matches, key=len) if matches else None
+
+
+def problems_in(root):
+    root = pathlib.Path(root)
+    found = []
+    for path in sorted(root.rglob("*")):
+        if path.suffix not in SOURCES or not path.is_file():
+            continue
+        relative = path.relative_to(root).as_posix()
+        layer = layer_of(relative)
+        if layer is None:
+            continue
+        platform = relative.startswith(PLATFORM)
+        for number, line in enumerate(path.read_text(errors="replace").splitlines(), 1):
+            match = INCLUDE.match(line)
+            if not match:
+                continue
+            quoted, header = match.group(1) == '"', match.group(2)
+            if quoted and not header.startswith(ALLOWED[layer]):
+                found.append(f"{relative}:{number}: {layer} may not include \"{header}\"")
+            if not quoted and header.lower() in WINDOWS_HEADERS and not platform:
+                found.append(f"{relative}:{number}: only win32/ folders and app/ may include <{header}>")
+    return found
+
+
+def main():
+    if len(sys.argv) != 2:
+        sys.exit(__doc__)
+    found = problems_in(sys.argv[1])
+    for problem in found:
+        print(problem)
+    print(f"layering: {len(found)} problems")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,51 @@
+#!/usr/bin/env python3
+"""The layering check over small source trees: each include against the layering is refused, and
+each include the layering allows passes."""
+import pathlib
+import sys
+import tempfile
+import unittest
+
+sys.path.insert(0, str(pathlib.Path(__file__).parent))
+from check_layering import problems_in  # noqa: E402
+
+CASES = [
+    # (file, include line, refused)
+    ("core/idling.cpp", '#include "client/lookups.h"', True),
+    ("core/idling.cpp", '#include "ui/win32/main_window.h"', True),
+    ("core/idling.cpp", '#include "base/event_loop.h"', True),
+    ("core/idling.cpp", "#include <windows.h>", True),
+    ("core/idling.cpp", '#include "core/ports.h"', False),
+    ("core/idling.cpp", "#include <string>", False),
+    ("base/utf16.cpp", '#include "core/ports.h"', True),
+    ("client/lookups.cpp", '#include "core/ports.h"', True),
+    ("client/lookups.cpp", "#include <windows.h>", True),
+    ("client/lookups.cpp", '#include "base/event_loop.h"', False),
+    ("client/win32/window_ops.cpp", "#include <windows.h>", False),
+    ("client/win32/window_ops.cpp", '#include "ui/win32/container.h"', True),
+    ("ui/settle_on_screen.cpp", '#include "client/event_loop.h"', True),
+    ("ui/settle_on_screen.cpp", "#include <Windows.h>", True),
+    ("ui/win32/main_window.cpp", '#include "core/ports.h"', False),
+    ("ui/win32/main_window.cpp", '#include "core/announcements.h"', True),
+    ("ui/win32/main_window.cpp", '#include "client/lookups.h"', True),
+    ("ui/win32/main_window.cpp", "#include <windows.h>", False),
+    ("app/napwell_app.cpp", '#include "client/win32/window_ops.h"', False),
+    ("practice/room_window.cpp", '#include "client/lookups.h"', False),
+]
+
+
+class LayeringTest(unittest.TestCase):
+    def test_each_include_is_refused_or_passed_by_its_layer(self):
+        for file, include, refused in CASES:
+            with self.subTest(file=file, include=include), tempfile.TemporaryDirectory() as root:
+                path = pathlib.Path(root, file)
+                path.parent.mkdir(parents=True)
+                path.write_text(f"// a source file\n{include}\n")
+                found = problems_in(root)
+                self.assertEqual(bool(found), refused, found)
+                if refused:
+                    self.assertIn(f"{file}:2:", found[0])
+
+
+if __name__ == "__main__":
+    unittest.main()
