@@ -1,8 +1,12 @@
 #include <windows.h>
 
+#include <optional>
+
+#include "app/client_check_command.h"
 #include "app/napwell_app.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
+  if (const std::optional<int> exit_code = napwell::RunClientCheckIfAsked()) return *exit_code;
   napwell::NapwellApp app(instance);
   return app.Run();
 }

@@ -1,5 +1,8 @@
 #pragma once
 // The chat client's fixed window classes and captions, and the two windows every walk starts from.
+#include <array>
+#include <vector>
+
 #include "client/window_ops.h"
 
 namespace napwell {
@@ -25,9 +28,22 @@ inline constexpr char kInstantMessage[] = "Send Instant Message";
 inline constexpr char kMessageBox[] = "America Online";
 }  // namespace client_caption
 
+// The keyword box's chain under the client frame, outermost first: the first window of each class
+// inside the one before.
+inline constexpr std::array<const char*, 4> kKeywordBoxChain = {
+    client_class::kToolbarOuter, client_class::kToolbarInner, client_class::kCombobox,
+    client_class::kEdit};
+
 // The top-level "AOL Frame25"; 0 when the client is not running.
 WindowHandle FindClientFrame(WindowOps& ops);
 // The first "MDIClient" child of the client frame; 0 when there is none.
 WindowHandle FindMdiArea(WindowOps& ops);
+// The first "MDIClient" child of the given frame; 0 when there is none.
+WindowHandle FindMdiArea(WindowOps& ops, WindowHandle frame);
+// The windows of the keyword box's chain found one inside the other under the given frame,
+// outermost first, up to the first one missing: all of them when the keyword box is there.
+std::vector<WindowHandle> FollowKeywordBoxChain(WindowOps& ops, WindowHandle frame);
+// The keyword box in the client frame; 0 when any window of its chain is missing.
+WindowHandle FindKeywordBox(WindowOps& ops);
 
 }  // namespace napwell

@@ -25,11 +25,7 @@ bool WaitFor(EventLoop& loop, const InstantMessageTiming& timing,
 }  // namespace
 
 bool EnterKeyword(WindowOps& ops, const std::string& keyword) {
-  WindowHandle keyword_box = FindClientFrame(ops);
-  for (const char* class_name : {client_class::kToolbarOuter, client_class::kToolbarInner,
-                                 client_class::kCombobox, client_class::kEdit}) {
-    keyword_box = ops.FindWindowExA(keyword_box, 0, class_name, std::nullopt);
-  }
+  const WindowHandle keyword_box = FindKeywordBox(ops);
   // Enter goes only to a box that holds the keyword: a box that did not take it in time may hold
   // anything the user typed.
   return ops.SendSetText(keyword_box, keyword) && ops.SendMessageA(keyword_box, wm::kChar, 32, 0) &&

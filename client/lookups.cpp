@@ -31,26 +31,45 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
   return ops.GetWindowTextA(window, length + 1);
 }
 
-WindowHandle LocateChatRoom(WindowOps& ops) {
-  for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
+WindowHandle LocateChatRoom(WindowOps& ops) { return LocateChatRoom(ops, FindMdiArea(ops)); }
+
+WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area) {
+  for (WindowHandle child : ChildWindows(ops, mdi_area, client_class::kChild)) {
     if (IsChatRoomWindow(ops, child)) return child;
   }
   return 0;
 }
 
+std::string ReadSignedOnName(WindowOps& ops) {
+  return LookUpSignedOnName(ops, FindMdiArea(ops)).name;
+}
+
 // Any window can be captioned like the welcome window (a mail subject, a room or a page title), and
 // the name decides who may command napwell: when two captions name different people, no one is
 // the owner until only one name remains.
-std::string ReadSignedOnName(WindowOps& ops) {
+SignedOnNameLookup LookUpSignedOnName(WindowOps& ops, WindowHandle mdi_area) {
+  using Outcome = SignedOnNameLookup::Outcome;
+  SignedOnNameLookup lookup;
   std::optional<std::string> name;
-  for (WindowHandle child : ChildWindows(ops, FindMdiArea(ops), client_class::kChild)) {
-    const std::string caption = ReadWindowCaption(ops, child);
+  for (WindowHandle child : ChildWindows(ops, mdi_area, client_class::kChild)) {
+    std::string caption = ReadWindowCaption(ops, child);
     if (!caption.starts_with(kWelcomePrefix)) continue;
     std::string named = SignedOnNameFromCaption(caption);
-    if (name && *name != named) return {};
+    lookup.welcome_captions.push_back(std::move(caption));
+    if (name && *name != named) {
+      lookup.outcome = Outcome::kDifferentNames;
+      return lookup;
+    }
     name = std::move(named);
   }
-  return name.value_or(std::string());
+  if (!name) return lookup;
+  if (name->empty()) {
+    lookup.outcome = Outcome::kNoName;
+    return lookup;
+  }
+  lookup.outcome = Outcome::kNamed;
+  lookup.name = std::move(*name);
+  return lookup;
 }
 
 std::string SignedOnNameFromCaption(const std::string& caption) {

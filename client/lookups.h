@@ -1,6 +1,7 @@
 #pragma once
 // Finding the chat client's windows. Every call walks the windows afresh; nothing is cached.
 #include <string>
+#include <vector>
 
 #include "client/window_ops.h"
 
@@ -9,11 +10,32 @@ namespace napwell {
 std::string ReadWindowCaption(WindowOps& ops, WindowHandle window);
 // The first MDI child, in child order, with direct children of all four room classes; 0 if none.
 WindowHandle LocateChatRoom(WindowOps& ops);
+// The same among the children of the given MDI area.
+WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area);
 // Whether the window has direct children of all four room classes.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
 // The name in the "Welcome, NAME!" captions among the MDI children; empty if there is none, or
 // when two of them name different people.
 std::string ReadSignedOnName(WindowOps& ops);
+
+// What the walk for the signed-on name saw among the children of the given MDI area: the name, or
+// why there is none.
+struct SignedOnNameLookup {
+  enum class Outcome {
+    kNamed,
+    kNoWelcomeWindow,
+    // The welcome captions hold no name: no "!", or nothing between "Welcome, " and the "!".
+    kNoName,
+    kDifferentNames,
+  };
+  Outcome outcome = Outcome::kNoWelcomeWindow;
+  // Empty unless kNamed.
+  std::string name;
+  // The welcome captions read, in child order; with kDifferentNames the last one names someone
+  // other than the first.
+  std::vector<std::string> welcome_captions;
+};
+SignedOnNameLookup LookUpSignedOnName(WindowOps& ops, WindowHandle mdi_area);
 // The name part of a welcome caption; empty when the caption is not one (or holds no "!").
 std::string SignedOnNameFromCaption(const std::string& caption);
 

@@ -92,9 +92,9 @@ PracticeRoomDriver& Session::StartPracticeRoom(const std::vector<std::string>& a
   return *room_;
 }
 
-ChildProcess& Session::StartNapwell() {
+ChildProcess& Session::StartNapwell(const std::vector<std::string>& args) {
   napwell_ = std::make_unique<ChildProcess>(
-      WineProgram(kWine32Loader, Win32Exe("app/napwell.exe"), {}, "napwell"));
+      WineProgram(kWine32Loader, Win32Exe("app/napwell.exe"), args, "napwell"));
   return *napwell_;
 }
 

@@ -51,8 +51,9 @@ class Session {
   // otherwise) and waits until it is ready; throws std::runtime_error if it does not get ready.
   PracticeRoomDriver& StartPracticeRoom(const std::vector<std::string>& args = {});
   PracticeRoomDriver& room() { return *room_; }
-  // Starts the 32-bit release napwell.exe; it runs until the Session ends or it ends itself.
-  ChildProcess& StartNapwell();
+  // Starts the 32-bit release napwell.exe with the arguments; it runs until the Session ends or
+  // it ends itself.
+  ChildProcess& StartNapwell(const std::vector<std::string>& args = {});
   // Runs a 32-bit Windows program to its end, returning its standard output.
   RunResult RunWin32(const std::string& exe, const std::vector<std::string>& args,
                      std::chrono::milliseconds timeout = std::chrono::seconds(60));
