@@ -1,18 +1,18 @@
 #include "practice/mdi_child.h"
+
+#include "base/win32/window_object.h"
 #include "practice/window_class.h"
 
 namespace practice {
 
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    const auto* mdi_create = reinterpret_cast<const MDICREATESTRUCTW*>(create->lpCreateParams);
-    auto* child = reinterpret_cast<MdiChild*>(mdi_create->lParam);
-    child->window_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(child));
-  }
-  auto* child = reinterpret_cast<MdiChild*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  MdiChild* child = napwell::WindowObject<MdiChild>(
+      window, message, lparam, [](const CREATESTRUCTW& create) {
+        const auto* mdi_create = reinterpret_cast<const MDICREATESTRUCTW*>(create.lpCreateParams);
+        return reinterpret_cast<MdiChild*>(mdi_create->lParam);
+      });
   if (child == nullptr) return DefMDIChildProcW(window, message, wparam, lparam);
+  if (message == WM_NCCREATE) child->window_ = window;
   switch (message) {
     case WM_CREATE:
       child->OnCreate();
@@ -30,7 +30,6 @@ LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lpar
       child->OnDestroy();
       break;
     case WM_NCDESTROY:
-      SetWindowLongPtrW(window, GWLP_USERDATA, 0);
       delete child;
       break;
     default:

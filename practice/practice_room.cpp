@@ -1,3 +1,4 @@
+#include "base/win32/window_object.h"
 #include "practice/practice_room.h"
 
 #include <algorithm>
@@ -55,13 +56,9 @@ HWND PracticeRoom::Create(HINSTANCE instance, const Options& options) {
 }
 
 LRESULT CALLBACK PracticeRoom::FrameProc(HWND frame, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* room = static_cast<PracticeRoom*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    room->frame_ = frame;
-    SetWindowLongPtrW(frame, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(room));
-  }
-  auto* room = reinterpret_cast<PracticeRoom*>(GetWindowLongPtrW(frame, GWLP_USERDATA));
+  PracticeRoom* room = napwell::WindowObject<PracticeRoom>(frame, message, lparam);
   if (room == nullptr) return DefFrameProcW(frame, nullptr, message, wparam, lparam);
+  if (message == WM_NCCREATE) room->frame_ = frame;
   return room->HandleFrameMessage(message, wparam, lparam);
 }
 

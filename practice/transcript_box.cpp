@@ -42,14 +42,11 @@ void TranscriptBox::Create(HWND room, int id) {
   // Lines are appended with EM_REPLACESEL, which keeps to the limit (30000 characters at first).
   SendMessageW(box_, EM_SETLIMITTEXT, 0, 0);
   SendMessageW(box_, EM_SETWORDBREAKPROC, 0, reinterpret_cast<LPARAM>(WrapAfterBlanks));
-  SetWindowLongPtrW(box_, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
-  rich_text_proc_ = reinterpret_cast<WNDPROC>(
-      SetWindowLongPtrW(box_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Proc)));
+  subclass_.Attach(box_, this, Proc);
 }
 
 LRESULT CALLBACK TranscriptBox::Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* transcript = reinterpret_cast<TranscriptBox*>(GetWindowLongPtrW(box, GWLP_USERDATA));
-  return transcript->Handle(message, wparam, lparam);
+  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam, lparam);
 }
 
 LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -76,7 +73,7 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       break;
   }
-  return CallWindowProcW(rich_text_proc_, box_, message, wparam, lparam);
+  return subclass_.CallOwnProcedure(box_, message, wparam, lparam);
 }
 
 const std::wstring& TranscriptBox::WideText() {
@@ -106,7 +103,7 @@ std::string TranscriptBox::ShownText() {
   }
   ShowNow();
   std::wstring shown(shown_size_ + 1, L'\0');
-  const auto copied = CallWindowProcW(rich_text_proc_, box_, WM_GETTEXT, shown.size(),
+  const auto copied = subclass_.CallOwnProcedure(box_, WM_GETTEXT, shown.size(),
                                       reinterpret_cast<LPARAM>(shown.data()));
   shown.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
   return AnsiFromWide(shown);

@@ -13,6 +13,7 @@
 #include <deque>
 #include <string>
 
+#include "base/win32/window_object.h"
 #include "practice/client_events.h"
 #include "practice/room_transcript.h"
 
@@ -38,7 +39,7 @@ class TranscriptBox {
   void ShowNow();
   void ReplaceShown(std::size_t from, std::size_t to, const std::wstring& text);
 
-  static inline WNDPROC rich_text_proc_ = nullptr;
+  napwell::SubclassedWindow subclass_;
 
   const RoomTranscript& lines_;
   ClientEvents& events_;

@@ -4,6 +4,9 @@
 
 #include <utility>
 
+#include "base/win32/start_up_failure.h"
+#include "base/win32/window_object.h"
+
 namespace napwell {
 namespace {
 
@@ -20,26 +23,25 @@ constexpr UINT kAwaitingEchoPollIntervalMs = 20;
 constexpr DWORD kAwaitEchoAtMostMs = 2000;
 
 LRESULT CALLBACK ScannerWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    const auto* create = reinterpret_cast<const CREATESTRUCTW*>(lparam);
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
-  } else if (message == WM_TIMER && wparam == kPollTimer) {
-    if (auto* scanner = reinterpret_cast<Win32ChatScanner*>(GetWindowLongPtrW(window, GWLP_USERDATA))) {
-      scanner->OnPollTimer();
-    }
+  Win32ChatScanner* scanner = WindowObject<Win32ChatScanner>(window, message, lparam);
+  if (scanner != nullptr && message == WM_TIMER && wparam == kPollTimer) {
+    scanner->OnPollTimer();
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
 }
 
-// Registering again for a second scanner fails harmlessly: the class is already there.
-void RegisterScannerWindowClass(HINSTANCE instance) {
-  WNDCLASSEXW window_class{};
-  window_class.cbSize = sizeof(window_class);
-  window_class.lpfnWndProc = ScannerWindowProc;
-  window_class.hInstance = instance;
-  window_class.lpszClassName = kWindowClass;
-  RegisterClassExW(&window_class);
+// Registered at the first scanner.
+ATOM ScannerWindowClass(HINSTANCE instance) {
+  static const ATOM atom = [instance] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof(window_class);
+    window_class.lpfnWndProc = ScannerWindowProc;
+    window_class.hInstance = instance;
+    window_class.lpszClassName = kWindowClass;
+    return CheckedStartUp(RegisterClassExW(&window_class), L"register the chat scanner's class");
+  }();
+  return atom;
 }
 
 }  // namespace
@@ -47,9 +49,9 @@ void RegisterScannerWindowClass(HINSTANCE instance) {
 Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler)
     : core_(ops, std::move(handler)) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  RegisterScannerWindowClass(instance);
-  window_ = CreateWindowExW(0, kWindowClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance,
-                            this);
+  window_ = CheckedStartUp(CreateWindowExW(0, MAKEINTATOM(ScannerWindowClass(instance)), L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
+                                           nullptr, instance, this),
+                           L"create the chat scanner's window");
 }
 
 Win32ChatScanner::~Win32ChatScanner() {
@@ -58,7 +60,8 @@ Win32ChatScanner::~Win32ChatScanner() {
 
 void Win32ChatScanner::Start() {
   core_.Start();
-  SetTimer(window_, kPollTimer, kPollIntervalMs, nullptr);
+  CheckedStartUp(SetTimer(window_, kPollTimer, kPollIntervalMs, nullptr),
+                 L"start the chat scanner's timer");
 }
 
 void Win32ChatScanner::Stop() {

@@ -22,6 +22,8 @@ class Win32ChatScanner final {
   // napwell typed the line into the room: read at once, then more often until it shows.
   void NoteLineSaid(const std::string& text);
   void OnPollTimer();
+  // Its message-only window, which polls.
+  HWND__* window() const { return window_; }
 
  private:
   ScannerCore core_;

@@ -1,10 +1,12 @@
 // Chat lines from the room, owner's and others', through the interpreter with fake windows; lines
-// may also arrive inside the interpreter's pauses. Nothing may crash, and every line napwell says
-// must be an announcement or come from an owner's command.
+// may also arrive inside the interpreter's pauses. Nothing may crash, every line napwell says must
+// be an announcement, and nothing but reading the signed-on name happens without an owner's line.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdlib>
+#include <variant>
 
+#include "core/announcements.h"
 #include "core/interpreter.h"
 #include "core/screen_name.h"
 #include "tests/unit/fakes/core_fakes.h"
@@ -40,11 +42,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   } catch (const ProgramEnded&) {
   }
-  for (const auto& event : room.events) {
-    Require(event.rfind("<font color=#000000 face=arial>", 0) == 0 || event.front() != '<' ||
-            event.rfind("<wait 1>", 0) == 0);
+  for (const std::string& line : LinesSaid(room.events)) Require(line.starts_with(kFontHeader));
+  if (client.signed_on.empty() || !owner_spoke) {
+    for (const CoreEvent& event : room.events) {
+      Require(std::holds_alternative<SignedOnNameRead>(event));
+    }
   }
-  if (client.signed_on.empty()) Require(room.events.empty());
-  if (!owner_spoke) Require(room.events.empty());
   return 0;
 }

@@ -22,7 +22,7 @@ ALLOWED = {
     "app/": ("app/", "base/", "core/", "client/", "ui/"),
 }
 # Folders whose files may include Windows headers.
-PLATFORM = ("client/win32/", "ui/win32/", "app/")
+PLATFORM = ("base/win32/", "client/win32/", "ui/win32/", "app/")
 WINDOWS_HEADERS = {
     "windows.h", "winuser.h", "wingdi.h", "winbase.h", "windef.h", "windowsx.h", "shellapi.h",
     "commctrl.h", "shlobj.h", "shlwapi.h", "objbase.h", "ole2.h", "io.h", "fcntl.h", "process.h",

@@ -7,8 +7,11 @@
 namespace napwell {
 namespace {
 
+using testing::CoreEvents;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
+using testing::Paused;
+using testing::Said;
 
 // The bytes every default announcement starts with: the header and "<sub>'</sub>-<sup>›</sup>".
 const std::string kDefaultStart =
@@ -62,7 +65,8 @@ TEST(StatusText, ThreeFormsPieceByPiece) {
        " (u:  <i>a) (r: b</i> ) (r: x\xE2\x80\xBA)"},
   };
   for (const auto& c : cases) {
-    FakeMainWindow window;
+    CoreEvents events;
+    FakeMainWindow window{events};
     window.handle = c.handle;
     window.reason = c.reason;
     window.counters[IdleCounter::Hours] = c.hours;
@@ -74,25 +78,25 @@ TEST(StatusText, ThreeFormsPieceByPiece) {
 
 TEST(Announcer, PairWaitsOneSecondAndComposesItsSecondLineAfterThePause) {
   FakeChatRoom room;
-  FakeMainWindow window;
+  FakeMainWindow window{room.events};
   room.inside_next_pause.push_back([&] {
     window.handle = "bob";
     window.ascii = "*";
     room.SendChatLine("nested line");
   });
   Announcer(room, window).AnnounceWithStatus(text::kStarted, StatusLine::Long);
-  EXPECT_EQ(room.events, (std::vector<std::string>{
-                             kDefaultStart + " napwell by tarvish, started.", "<wait 1>",
-                             "nested line",
-                             "<font color=#000000 face=arial>* (u: bob) (r: lunch)"}));
+  EXPECT_EQ(room.events,
+            (CoreEvents{Said{kDefaultStart + " napwell by tarvish, started."}, Paused{1},
+                        Said{"nested line"},
+                        Said{"<font color=#000000 face=arial>* (u: bob) (r: lunch)"}}));
 }
 
 TEST(Announcer, AdvSendsTwoLinesBackToBack) {
   FakeChatRoom room;
-  FakeMainWindow window;
+  FakeMainWindow window{room.events};
   Announcer(room, window).AnnounceAdv();
-  EXPECT_EQ(room.events, (std::vector<std::string>{kDefaultStart + " napwell by tarvish.",
-                                                   kDefaultStart + " a team kelvor production."}));
+  EXPECT_EQ(room.events, (CoreEvents{Said{kDefaultStart + " napwell by tarvish."},
+                                     Said{kDefaultStart + " a team kelvor production."}}));
 }
 
 }  // namespace

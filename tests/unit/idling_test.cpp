@@ -7,8 +7,13 @@
 namespace napwell {
 namespace {
 
+using testing::CoreEvents;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
+using testing::LinesSaid;
+using testing::Paused;
+using testing::RoomEvents;
+using testing::Said;
 using Look = FakeMainWindow::Look;
 
 const std::string kStart = "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
@@ -26,7 +31,7 @@ class IdlingTest : public ::testing::Test {
   }
 
   FakeChatRoom room;
-  FakeMainWindow window;
+  FakeMainWindow window{room.events};
   Announcer announcer{room, window};
   Idling idling{window, announcer};
 };
@@ -58,16 +63,16 @@ TEST_F(IdlingTest, MinuteTickCountsAndCarries) {
     SetCounters(c.before[0], c.before[1], c.before[2]);
     idling.CountIdleMinute();
     EXPECT_EQ(Counters(), c.after);
-    EXPECT_EQ(room.events,
-              (std::vector<std::string>{kStart + " napwell by tarvish, idling.", "<wait 1>",
-                                        kStart + " (u: sam) (r: lunch) " + c.status_end}));
+    EXPECT_EQ(RoomEvents(room.events),
+              (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
+                          Said{kStart + " (u: sam) (r: lunch) " + c.status_end}}));
   }
 }
 
 TEST_F(IdlingTest, AFullDayOfTicksNeverShowsSixtyMinutesAndCarriesIntoDays) {
   for (int tick = 1; tick <= 24 * 60; ++tick) {
     idling.CountIdleMinute();
-    EXPECT_EQ(room.events.back().find("/h:60/m)"), std::string::npos) << tick;
+    EXPECT_EQ(LinesSaid(room.events).back().find("/h:60/m)"), std::string::npos) << tick;
     if (tick == 60) {
       EXPECT_EQ(Counters(), (std::vector<std::string>{"0", "1", "0"}));
     }
@@ -82,8 +87,9 @@ TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
   EXPECT_EQ(window.box_look, Look::Grey);
   EXPECT_FALSE(window.start_overlay_visible);
   EXPECT_TRUE(window.stop_overlay_visible);
-  EXPECT_EQ(room.events, (std::vector<std::string>{kStart + " napwell by tarvish, started.",
-                                                   "<wait 1>", kStart + " (u: sam) (r: lunch)"}));
+  EXPECT_EQ(RoomEvents(room.events),
+            (CoreEvents{Said{kStart + " napwell by tarvish, started."}, Paused{1},
+                        Said{kStart + " (u: sam) (r: lunch)"}}));
 }
 
 TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
@@ -94,7 +100,7 @@ TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
   EXPECT_EQ(window.box_look, Look::Green);
   EXPECT_TRUE(window.start_overlay_visible);
   EXPECT_EQ(Counters(), (std::vector<std::string>{"7", "2", "1"}));
-  EXPECT_EQ(room.events.size(), 3u);
+  EXPECT_EQ(RoomEvents(room.events).size(), 3u);
 }
 
 TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
@@ -107,8 +113,8 @@ TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
   EXPECT_EQ(window.box_look, Look::ButtonText);
   EXPECT_FALSE(window.stop_overlay_visible);
   EXPECT_EQ(Counters(), (std::vector<std::string>{"0", "0", "0"}));
-  EXPECT_EQ(room.events, (std::vector<std::string>{kStart + " napwell by tarvish, stopped.",
-                                                   "<wait 1>", kStart + " (u: sam)"}));
+  EXPECT_EQ(RoomEvents(room.events), (CoreEvents{Said{kStart + " napwell by tarvish, stopped."},
+                                                 Paused{1}, Said{kStart + " (u: sam)"}}));
 }
 
 TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
@@ -118,7 +124,7 @@ TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
   EXPECT_TRUE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Grey);
 
-  FakeMainWindow fresh;
+  FakeMainWindow fresh{room.events};
   Announcer fresh_announcer{room, fresh};
   Idling fresh_idling{fresh, fresh_announcer};
   fresh_idling.StartIdling(StartedBy::ChatCommand);
@@ -132,11 +138,11 @@ TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
   room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::ChatCommand); });
   idling.CountIdleMinute();
   EXPECT_FALSE(window.timer_on);
-  EXPECT_EQ(room.events, (std::vector<std::string>{
-                             kStart + " napwell by tarvish, idling.", "<wait 1>",
-                             kStart + " napwell by tarvish, stopped.", "<wait 1>",
-                             kStart + " (u: sam)",
-                             kStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}));
+  EXPECT_EQ(RoomEvents(room.events),
+            (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
+                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
+                        Said{kStart + " (u: sam)"},
+                        Said{kStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}}));
 }
 
 TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
@@ -144,8 +150,10 @@ TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
   idling.StartIdling(StartedBy::MainWindowButton);
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
-  EXPECT_EQ(room.events.back(), kStart + " (u: sam) (r: lunch)");
-  EXPECT_EQ(room.events.size(), 6u);
+  EXPECT_EQ(LinesSaid(room.events),
+            (std::vector<std::string>{kStart + " napwell by tarvish, started.",
+                                      kStart + " napwell by tarvish, stopped.",
+                                      kStart + " (u: sam)", kStart + " (u: sam) (r: lunch)"}));
 }
 
 }  // namespace

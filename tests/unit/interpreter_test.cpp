@@ -37,55 +37,25 @@ TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
       {"Bob", "startidle"},   {"Bob", "imsoff"},       {"", "exit"},
   };
   for (const auto& [speaker, text] : cases) {
-    const int reads_before = client.name_reads;
+    room.events.clear();
     Say(speaker, text);
-    EXPECT_TRUE(room.events.empty()) << speaker << ": " << text;
-    EXPECT_EQ(window.minimized, 0);
-    EXPECT_FALSE(window.timer_on);
-    EXPECT_EQ(window.ascii, kDefaultAscii);
-    EXPECT_EQ(client.name_reads, reads_before + 1) << "the name is read for every line";
+    EXPECT_EQ(room.events, CoreEvents{SignedOnNameRead{}})
+        << speaker << ": " << text << " (the name is read for every line, and nothing else done)";
   }
 }
 
 TEST_F(InterpreterTest, TheOwnerIsMatchedWithoutRegardToLetterCase) {
   client.signed_on = "SaM \xC3\x84ngel \xC5\x92\xC5\xA0\xC5\xB8\xC5\xBD";
   Say("sAm \xC3\xA4NGEL \xC5\x93\xC5\xA1\xC3\xBF\xC5\xBE", "adv");
-  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish.", kStart + " a team kelvor production."}));
+  EXPECT_EQ(LinesSaid(room.events),
+            (Lines{kStart + " napwell by tarvish.", kStart + " a team kelvor production."}));
 }
 
 TEST_F(InterpreterTest, NobodySignedOnMeansNoOwnerEvenForAnEmptySpeaker) {
   client.signed_on = "";
   Say("", "adv");
   Say("Sam", "adv");
-  EXPECT_TRUE(room.events.empty());
-}
-
-struct CommandCase {
-  std::string text;
-  Lines events;
-};
-
-TEST_F(InterpreterTest, EachCommandDoesItsStepsInOrder) {
-  const CommandCase cases[] = {
-      {"minimize", {kStart + " napwell by tarvish, minimized."}},
-      {"commands", {"commands shown", kStart + " napwell by tarvish, viewing commands."}},
-      {"adv", {kStart + " napwell by tarvish.", kStart + " a team kelvor production."}},
-      {"linker", {"linker shown", kStart + " napwell by tarvish, linker loaded."}},
-      {"exitlinker",
-       {"linker boxes cleared", kStart + " napwell by tarvish, linker unloaded.", "linker hidden"}},
-      {"startidle", {kStart + " napwell by tarvish, started.", "<wait 1>", kStart + " (u: sam) (r: lunch)"}},
-      {"stopidle", {kStart + " napwell by tarvish, stopped.", "<wait 1>", kStart + " (u: sam)"}},
-      {"imsoff",
-       {kStart + " napwell by tarvish, ims off.", "<wait 1>", kStart + " (u: sam)", "ims off sent"}},
-      {"imson",
-       {kStart + " napwell by tarvish, ims on.", "<wait 1>", kStart + " (u: sam)", "ims on sent"}},
-      {"adv and more words", {kStart + " napwell by tarvish.", kStart + " a team kelvor production."}},
-  };
-  for (const auto& c : cases) {
-    room.events.clear();
-    Say("Sam", c.text);
-    EXPECT_EQ(room.events, c.events) << c.text;
-  }
+  EXPECT_EQ(room.events, (CoreEvents{SignedOnNameRead{}, SignedOnNameRead{}}));
 }
 
 TEST_F(InterpreterTest, MinimizeMinimizesTheMainWindowEveryTime) {
@@ -106,12 +76,13 @@ TEST_F(InterpreterTest, SetAsciiTakesTheTextFromItsTenthCharacterOn) {
     room.events.clear();
     Say("Sam", text);
     EXPECT_EQ(window.ascii, ascii) << text;
-    EXPECT_EQ(room.events, Lines{kHeader + ascii + " napwell by tarvish, ascii set."}) << text;
+    EXPECT_EQ(LinesSaid(room.events), Lines{kHeader + ascii + " napwell by tarvish, ascii set."})
+        << text;
   }
   room.events.clear();
   Say("Sam", "resetascii now");
   EXPECT_EQ(window.ascii, kDefaultAscii);
-  EXPECT_EQ(room.events, Lines{kStart + " napwell by tarvish, reset ascii."});
+  EXPECT_EQ(LinesSaid(room.events), Lines{kStart + " napwell by tarvish, reset ascii."});
 }
 
 TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
@@ -128,30 +99,42 @@ TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
 
 TEST_F(InterpreterTest, ExitAnnouncesAndEndsAtOnceWhateverFollowsTheWord) {
   EXPECT_THROW(Say("Sam", "exit now, thanks"), ProgramEnded);
-  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, unloaded.", "program ended"}));
+  EXPECT_EQ(room.events,
+            (CoreEvents{SignedOnNameRead{}, Said{kStart + " napwell by tarvish, unloaded."},
+                        ProgramEnd{}}));
 }
 
 TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
   room.inside_next_pause.push_back([&] { Say("Sam", "stopidle"); });
   Say("Sam", "startidle");
   EXPECT_FALSE(window.timer_on);
-  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, started.", "<wait 1>",
-                                kStart + " napwell by tarvish, stopped.", "<wait 1>",
-                                kStart + " (u: sam)", kStart + " (u: sam) (r: lunch)"}));
+  EXPECT_EQ(room.events,
+            (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{true},
+                        Said{kStart + " napwell by tarvish, started."}, Paused{1},
+                        SignedOnNameRead{}, MinuteTimerSet{false},
+                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
+                        Said{kStart + " (u: sam)"}, CounterSet{IdleCounter::Minutes, "0"},
+                        CounterSet{IdleCounter::Hours, "0"}, CounterSet{IdleCounter::Days, "0"},
+                        Said{kStart + " (u: sam) (r: lunch)"}}));
 
   room.events.clear();
   room.inside_next_pause.push_back([&] { Say("Sam", "setascii #"); });
   Say("Sam", "imsoff");
-  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, ims off.", "<wait 1>",
-                                kHeader + "# napwell by tarvish, ascii set.",
-                                kHeader + "# (u: sam)", "ims off sent"}));
+  EXPECT_EQ(room.events,
+            (CoreEvents{SignedOnNameRead{}, Said{kStart + " napwell by tarvish, ims off."},
+                        Paused{1}, SignedOnNameRead{}, AsciiSet{"#"},
+                        Said{kHeader + "# napwell by tarvish, ascii set."},
+                        Said{kHeader + "# (u: sam)"}, InstantMessagesSwitched{false}}));
 }
 
 TEST_F(InterpreterTest, ExitInsideAPauseEndsThereAndTheSecondLineNeverGoesOut) {
   room.inside_next_pause.push_back([&] { Say("Sam", "exit"); });
   EXPECT_THROW(Say("Sam", "stopidle"), ProgramEnded);
-  EXPECT_EQ(room.events, (Lines{kStart + " napwell by tarvish, stopped.", "<wait 1>",
-                                kStart + " napwell by tarvish, unloaded.", "program ended"}));
+  EXPECT_EQ(room.events,
+            (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{false},
+                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
+                        SignedOnNameRead{}, Said{kStart + " napwell by tarvish, unloaded."},
+                        ProgramEnd{}}));
 }
 
 }  // namespace

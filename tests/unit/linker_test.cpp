@@ -15,16 +15,16 @@ TEST(LinkLine, JoinsUrlAndNameWithNothingTrimmedOrEscaped) {
 }
 
 TEST(UnloadLinker, ClearsAnnouncesWithTheCurrentAsciiThenHides) {
-  testing::FakeChatRoom room;
-  testing::FakeMainWindow window;
+  using namespace testing;
+  FakeChatRoom room;
+  FakeMainWindow window{room.events};
   window.ascii = "~";
-  testing::FakeLinker linker{room.events};
+  FakeLinker linker{room.events};
   Announcer announcer{room, window};
   UnloadLinker(linker, announcer);
-  EXPECT_EQ(room.events,
-            (std::vector<std::string>{"linker boxes cleared",
-                                      "<font color=#000000 face=arial>~ napwell by tarvish, linker unloaded.",
-                                      "linker hidden"}));
+  const std::string unloaded =
+      "<font color=#000000 face=arial>~ napwell by tarvish, linker unloaded.";
+  EXPECT_EQ(room.events, (CoreEvents{LinkerBoxesCleared{}, Said{unloaded}, LinkerHidden{}}));
 }
 
 }  // namespace

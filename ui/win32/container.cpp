@@ -2,6 +2,8 @@
 
 #include <windowsx.h>
 
+#include "base/win32/start_up_failure.h"
+#include "base/win32/window_object.h"
 #include "ui/label_hit_test.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/text_box.h"
@@ -20,7 +22,7 @@ ATOM ContainerClass(WNDPROC procedure) {
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.lpszClassName = L"napwell";
-    return RegisterClassExW(&window_class);
+    return CheckedStartUp(RegisterClassExW(&window_class), L"register its window class");
   }();
   return atom;
 }
@@ -34,10 +36,16 @@ void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> L
 
 }  // namespace
 
+Container::~Container() {
+  if (hwnd_ != nullptr) DestroyWindow(hwnd_);
+}
+
 void Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
-  CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"", style,
-                  rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
-                  nullptr, GetModuleHandleW(nullptr), this);
+  CheckedStartUp(CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"",
+                                 style, rect.left, rect.top, rect.right - rect.left,
+                                 rect.bottom - rect.top, parent, nullptr,
+                                 GetModuleHandleW(nullptr), this),
+                 L"create a window");
 }
 
 Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }
@@ -66,14 +74,11 @@ void Container::Invalidate(const Label& label) {
 }
 
 LRESULT CALLBACK Container::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_NCCREATE) {
-    auto* self = static_cast<Container*>(reinterpret_cast<CREATESTRUCTW*>(lparam)->lpCreateParams);
-    self->hwnd_ = window;
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-  }
-  auto* self = reinterpret_cast<Container*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return self ? self->Handle(message, wparam, lparam)
-              : DefWindowProcW(window, message, wparam, lparam);
+  Container* self = WindowObject<Container>(window, message, lparam);
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+  if (message == WM_NCCREATE) self->hwnd_ = window;
+  if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+  return self->Handle(message, wparam, lparam);
 }
 
 LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {

@@ -30,6 +30,8 @@ struct ContainerLook {
 class Container {
  public:
   explicit Container(ContainerLook look) : look_(std::move(look)) {}
+  // Destroys its window, and with it the windows inside.
+  ~Container();
   Container(const Container&) = delete;
   Container& operator=(const Container&) = delete;
 

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "base/win32/window_object.h"
 #include "ui/win32/colour.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/twips_to_pixels.h"
@@ -19,7 +20,7 @@ class TextBox {
   TextBox& operator=(const TextBox&) = delete;
 
   void Create(HWND container, const TwipRect& place, HFONT font);
-  HWND hwnd() const { return hwnd_; }
+  HWND hwnd() const { return edit_.window(); }
   // The text box behind a window handle, or null when the window is not one.
   static const TextBox* FromWindow(HWND window);
 
@@ -36,11 +37,11 @@ class TextBox {
  private:
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
 
-  HWND hwnd_ = nullptr;
-  WNDPROC edit_procedure_ = nullptr;
   Colour text_;
   Colour back_;
   Brush back_brush_;
+  // Last, so that the box has its own procedure back before its brush goes.
+  SubclassedWindow edit_;
 };
 
 }  // namespace napwell

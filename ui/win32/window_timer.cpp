@@ -1,5 +1,7 @@
 #include "ui/win32/window_timer.h"
 
+#include "base/win32/start_up_failure.h"
+
 namespace napwell {
 
 void WindowTimer::Attach(HWND window, UINT_PTR id) {
@@ -10,10 +12,11 @@ void WindowTimer::Attach(HWND window, UINT_PTR id) {
 void WindowTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
-  if (enabled)
-    SetTimer(window_, id_, interval_ms_, nullptr);
-  else
+  if (enabled) {
+    CheckedStartUp(SetTimer(window_, id_, interval_ms_, nullptr), L"start a timer");
+  } else {
     KillTimer(window_, id_);
+  }
 }
 
 void WindowTimer::OnTimerMessage() {

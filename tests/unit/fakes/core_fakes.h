@@ -1,6 +1,8 @@
 #pragma once
-// Fakes of the core's ports: they keep the window's state in plain fields and record what reaches
-// the room, so a test can read the exact lines and run a handler inside a pause.
+// Fakes of the core's ports: they keep the window's state in plain fields and record every line
+// said, every pause and every call that acts on a window, the client or the program as one typed
+// event list (core_events.h), so a test can read the exact order of the steps and run a handler
+// inside a pause.
 #include <functional>
 #include <map>
 #include <string>
@@ -10,22 +12,23 @@
 #include "core/idling.h"
 #include "core/interpreter.h"
 #include "core/ports.h"
+#include "tests/unit/fakes/core_events.h"
 
 namespace napwell::testing {
 
 class FakeChatRoom : public ChatRoom {
  public:
-  void SendChatLine(const std::string& line) override { events.push_back(line); }
-  // A pause shows in the record as "<wait N>" and runs the handlers queued for it, in order.
+  void SendChatLine(const std::string& line) override { events.push_back(Said{line}); }
+  // A pause runs the handlers queued for it, in order.
   void WaitSeconds(int seconds) override {
-    events.push_back("<wait " + std::to_string(seconds) + ">");
+    events.push_back(Paused{seconds});
     if (inside_next_pause.empty()) return;
     auto handler = std::move(inside_next_pause.front());
     inside_next_pause.erase(inside_next_pause.begin());
     handler();
   }
 
-  std::vector<std::string> events;
+  CoreEvents events;
   std::vector<std::function<void()>> inside_next_pause;
 };
 
@@ -34,20 +37,44 @@ class FakeMainWindow : public MainWindow {
   // The boxes open green, which is neither of the two looks idling sets.
   enum class Look { Green, Grey, ButtonText };
 
+  explicit FakeMainWindow(CoreEvents& log) : log_(log) {}
+
   std::string Ascii() const override { return ascii; }
-  void SetAscii(const std::string& value) override { ascii = value; }
+  void SetAscii(const std::string& value) override {
+    log_.push_back(AsciiSet{value});
+    ascii = value;
+  }
   std::string Handle() const override { return handle; }
   std::string Reason() const override { return reason; }
   std::string Counter(IdleCounter counter) const override { return counters.at(counter); }
-  void SetCounter(IdleCounter counter, const std::string& text) override { counters[counter] = text; }
-  void SetMinuteTimer(bool on) override { timer_on = on; }
-  void SetBoxesReadOnly(bool value) override { read_only = value; }
+  void SetCounter(IdleCounter counter, const std::string& text) override {
+    log_.push_back(CounterSet{counter, text});
+    counters[counter] = text;
+  }
+  void SetMinuteTimer(bool on) override {
+    log_.push_back(MinuteTimerSet{on});
+    timer_on = on;
+  }
+  void SetBoxesReadOnly(bool value) override {
+    log_.push_back(BoxesReadOnlySet{value});
+    read_only = value;
+  }
   void SetBoxesTextColour(BoxTextColour colour) override {
+    log_.push_back(BoxesTextColourSet{colour});
     box_look = colour == BoxTextColour::Grey ? Look::Grey : Look::ButtonText;
   }
-  void HideStartOverlay() override { start_overlay_visible = false; }
-  void HideStopOverlay() override { stop_overlay_visible = false; }
-  void Minimize() override { ++minimized; }
+  void HideStartOverlay() override {
+    log_.push_back(StartOverlayHidden{});
+    start_overlay_visible = false;
+  }
+  void HideStopOverlay() override {
+    log_.push_back(StopOverlayHidden{});
+    stop_overlay_visible = false;
+  }
+  void Minimize() override {
+    log_.push_back(MainWindowMinimized{});
+    ++minimized;
+  }
 
   std::string ascii{kDefaultAscii};
   std::string handle = "sam";
@@ -60,43 +87,45 @@ class FakeMainWindow : public MainWindow {
   bool start_overlay_visible = true;
   bool stop_overlay_visible = true;
   int minimized = 0;
+
+ private:
+  CoreEvents& log_;
 };
 
 class FakeLinker : public LinkerWindow {
  public:
-  explicit FakeLinker(std::vector<std::string>& log) : log_(log) {}
-  void Show() override { log_.push_back("linker shown"); }
-  void Hide() override { log_.push_back("linker hidden"); }
-  void ClearBoxes() override { log_.push_back("linker boxes cleared"); }
+  explicit FakeLinker(CoreEvents& log) : log_(log) {}
+  void Show() override { log_.push_back(LinkerShown{}); }
+  void Hide() override { log_.push_back(LinkerHidden{}); }
+  void ClearBoxes() override { log_.push_back(LinkerBoxesCleared{}); }
 
  private:
-  std::vector<std::string>& log_;
+  CoreEvents& log_;
 };
 
 class FakeCommands : public CommandsWindow {
  public:
-  explicit FakeCommands(std::vector<std::string>& log) : log_(log) {}
-  void Show() override { log_.push_back("commands shown"); }
+  explicit FakeCommands(CoreEvents& log) : log_(log) {}
+  void Show() override { log_.push_back(CommandsShown{}); }
 
  private:
-  std::vector<std::string>& log_;
+  CoreEvents& log_;
 };
 
 class FakeClient : public ChatClient {
  public:
-  explicit FakeClient(std::vector<std::string>& log) : log_(log) {}
+  explicit FakeClient(CoreEvents& log) : log_(log) {}
   std::string ReadSignedOnName() override {
-    ++name_reads;
+    log_.push_back(SignedOnNameRead{});
     return signed_on;
   }
-  void SetInstantMessagesOn() override { log_.push_back("ims on sent"); }
-  void SetInstantMessagesOff() override { log_.push_back("ims off sent"); }
+  void SetInstantMessagesOn() override { log_.push_back(InstantMessagesSwitched{true}); }
+  void SetInstantMessagesOff() override { log_.push_back(InstantMessagesSwitched{false}); }
 
   std::string signed_on = "Sam";
-  int name_reads = 0;
 
  private:
-  std::vector<std::string>& log_;
+  CoreEvents& log_;
 };
 
 // Ending the program unwinds to the test as this exception.
@@ -104,21 +133,20 @@ struct ProgramEnded {};
 
 class FakeProgram : public Program {
  public:
-  explicit FakeProgram(std::vector<std::string>& log) : log_(log) {}
+  explicit FakeProgram(CoreEvents& log) : log_(log) {}
   [[noreturn]] void End() override {
-    log_.push_back("program ended");
+    log_.push_back(ProgramEnd{});
     throw ProgramEnded{};
   }
 
  private:
-  std::vector<std::string>& log_;
+  CoreEvents& log_;
 };
 
-// The core wired to fakes as napwell wires it to its windows; every line said and every window
-// action lands in room.events, in order.
+// The core wired to fakes as napwell wires it to its windows; every event lands in room.events.
 struct FakeCore {
   FakeChatRoom room;
-  FakeMainWindow window;
+  FakeMainWindow window{room.events};
   FakeLinker linker{room.events};
   FakeCommands commands{room.events};
   FakeClient client{room.events};
