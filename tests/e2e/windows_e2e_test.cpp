@@ -159,6 +159,21 @@ class NapwellWindows : public e2e::NapwellInRoom {
   }
 
   bool Release(Button button) { return session_.mouse().Release(static_cast<int>(button)); }
+
+  // The window's place and size in the layout tables are those of its client area: the dialog
+  // frame lies around it, as thick on every side.
+  static void ExpectClientAreaAt(const char* name, const TopLevelWindow& window,
+                                 const TwipRect& client) {
+    SCOPED_TRACE(name);
+    const int frame = (window.width - TwipsToPixels(client.width)) / 2;
+    EXPECT_GT(frame, 0) << "no dialog frame";
+    EXPECT_EQ(window.left + frame, TwipsToPixels(client.left));
+    EXPECT_EQ(window.top + frame, TwipsToPixels(client.top));
+    EXPECT_EQ(window.height, TwipsToPixels(client.height) + 2 * frame);
+    EXPECT_TRUE(window.topmost);
+    EXPECT_FALSE(window.minimized);
+    EXPECT_EQ(window.caption, "");
+  }
 };
 
 TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTheirPlaces) {
@@ -181,24 +196,8 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
   ASSERT_NE(client, windows->end());
   EXPECT_NE(main.process_id, client->process_id);
 
-  struct Expected {
-    const char* name;
-    const TopLevelWindow& window;
-    TwipRect client;
-  };
-  const Expected expected[] = {{"main", main, {4755, 2565, 1815, 1620}},
-                               {"commands", commands, {4650, 5265, 1815, 1020}}};
-  for (const Expected& e : expected) {
-    SCOPED_TRACE(e.name);
-    const int frame = (e.window.width - TwipsToPixels(e.client.width)) / 2;
-    EXPECT_GT(frame, 0) << "no dialog frame";
-    EXPECT_EQ(e.window.left, TwipsToPixels(e.client.left));
-    EXPECT_EQ(e.window.top, TwipsToPixels(e.client.top));
-    EXPECT_EQ(e.window.height, TwipsToPixels(e.client.height) + 2 * frame);
-    EXPECT_TRUE(e.window.topmost);
-    EXPECT_FALSE(e.window.minimized);
-    EXPECT_EQ(e.window.caption, "");
-  }
+  ExpectClientAreaAt("main", main, {4755, 2565, 1815, 1620});
+  ExpectClientAreaAt("commands", commands, {4650, 5265, 1815, 1020});
 
   const e2e::RunResult listed = session_.RunWin32(
       e2e::Session::Win32Exe("tests/win/list_rows.exe"), {std::to_string(commands.handle)});
@@ -216,6 +215,8 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
     return linker && linker->visible;
   });
   ASSERT_TRUE(all_three) << "the linker did not show";
+  ExpectClientAreaAt("linker", *e2e::FindNapwellWindow(*all_three, NapwellWindow::Linker),
+                     {2205, 4155, 1815, 1335});
   EXPECT_TRUE(e2e::CropPng(session_.Screenshot("three-windows"),
                            Around(NapwellWindowsIn(*all_three)),
                            session_.artifacts_dir() + "/napwell-windows.png"));

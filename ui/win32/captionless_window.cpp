@@ -10,7 +10,8 @@ constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
 void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place) {
   RECT outer{0, 0, Px(place.width), Px(place.height)};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
-  OffsetRect(&outer, Px(place.left) - outer.left, Px(place.top) - outer.top);
+  // The frame lies outside the client area, whose origin is the place.
+  OffsetRect(&outer, Px(place.left), Px(place.top));
   form.Create(nullptr, kStyle, kExStyle, outer);
   SendMessageW(form.hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.icon()));
   SendMessageW(form.hwnd(), WM_SETICON, ICON_SMALL,

@@ -7,8 +7,8 @@
 
 namespace napwell {
 
-// Creates the form hidden, its outer top-left corner at left, top and its client area of the
-// given size (all in twips), with napwell's icon.
+// Creates the form hidden, the top-left corner of its client area at left, top on the screen and
+// its client area of the given size (all in twips), with napwell's icon.
 void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place);
 
 }  // namespace napwell
