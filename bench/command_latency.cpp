@@ -23,7 +23,6 @@
 namespace {
 
 using napwell::bench::kOwner;
-using napwell::bench::SaidMicroseconds;
 
 constexpr int kCommandsPerShortRoom = 15;
 
@@ -68,9 +67,9 @@ class Owner {
         return false;
       }
       samples.latencies_ms.push_back(
-          (SaidMicroseconds(replies->first) - SaidMicroseconds(*command_)) / 1000.0);
+          (replies->first.Microseconds() - command_->Microseconds()) / 1000.0);
       samples.pair_gaps_ms.push_back(
-          (SaidMicroseconds(replies->second) - SaidMicroseconds(replies->first)) / 1000.0);
+          (replies->second.Microseconds() - replies->first.Microseconds()) / 1000.0);
     }
     return true;
   }
@@ -91,13 +90,13 @@ class Owner {
         std::fprintf(stderr, "no reply through the echo in %s\n", room_name.c_str());
         return false;
       }
-      const long long command_us = SaidMicroseconds(*command);
-      to_typed.latencies_ms.push_back((SaidMicroseconds(*typed) - command_us) / 1000.0);
+      const long long command_us = command->Microseconds();
+      to_typed.latencies_ms.push_back((typed->Microseconds() - command_us) / 1000.0);
       to_typed.pair_gaps_ms.push_back(
-          (SaidMicroseconds(*second_typed) - SaidMicroseconds(*typed)) / 1000.0);
-      to_shown.latencies_ms.push_back((SaidMicroseconds(*shown) - command_us) / 1000.0);
+          (second_typed->Microseconds() - typed->Microseconds()) / 1000.0);
+      to_shown.latencies_ms.push_back((shown->Microseconds() - command_us) / 1000.0);
       to_shown.pair_gaps_ms.push_back(
-          (SaidMicroseconds(*second_shown) - SaidMicroseconds(*shown)) / 1000.0);
+          (second_shown->Microseconds() - shown->Microseconds()) / 1000.0);
     }
     return true;
   }

@@ -22,6 +22,4 @@ void NapwellBesideRoom::StartNapwell() {
   }
 }
 
-long long SaidMicroseconds(const e2e::Event& said) { return std::stoll(said.fields.at(3)); }
-
 }  // namespace napwell::bench

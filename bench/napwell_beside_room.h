@@ -28,7 +28,4 @@ class NapwellBesideRoom {
   std::unique_ptr<e2e::ChildProcess> napwell_;
 };
 
-// When the room added the line of a "said" event, in microseconds of the room's steady clock.
-long long SaidMicroseconds(const e2e::Event& said);
-
 }  // namespace napwell::bench

@@ -22,8 +22,6 @@ constexpr char kAdvFirst[] = " napwell by tarvish.";
 constexpr char kAdvSecond[] = " a team kelvor production.";
 constexpr char kEmptyLink[] = "< a href=></a>";
 
-long long MicrosecondsOf(const Event& said) { return std::stoll(said.fields.at(3)); }
-
 class ChatCommands : public e2e::NapwellInRoom {
  protected:
   // Clicks into the box and types the text there.
@@ -155,13 +153,13 @@ TEST_F(ChatCommands, StartidleAndStopidleSendTheirPairsASecondApartAndNestInside
   std::vector<Event> pair = ExpectNapwellSays(
       {Announcement(" napwell by tarvish, started."), Announcement(" (u: sam) (r: out to lunch)")});
   ASSERT_EQ(pair.size(), 2u);
-  EXPECT_GE(MicrosecondsOf(pair[1]) - MicrosecondsOf(pair[0]), 990'000);
+  EXPECT_GE(pair[1].Microseconds() - pair[0].Microseconds(), 990'000);
 
   OwnerSays("stopidle");
   pair = ExpectNapwellSays(
       {Announcement(" napwell by tarvish, stopped."), Announcement(" (u: sam)")});
   ASSERT_EQ(pair.size(), 2u);
-  EXPECT_GE(MicrosecondsOf(pair[1]) - MicrosecondsOf(pair[0]), 990'000);
+  EXPECT_GE(pair[1].Microseconds() - pair[0].Microseconds(), 990'000);
 
   // stopidle said while startidle waits runs whole inside that wait; startidle then ends with
   // its long status line although idling is off. napwell may answer startidle before the room
@@ -173,8 +171,7 @@ TEST_F(ChatCommands, StartidleAndStopidleSendTheirPairsASecondApartAndNestInside
   for (int n = 0; n < 6; ++n) {
     const std::optional<Event> line = NextLine();
     ASSERT_TRUE(line);
-    (e2e::IsAnnouncement(line->fields.at(2)) ? napwell_lines : owner_lines)
-        .push_back(line->fields.at(2));
+    (e2e::IsAnnouncement(line->Text()) ? napwell_lines : owner_lines).push_back(line->Text());
   }
   EXPECT_EQ(owner_lines, (std::vector<std::string>{"startidle", "stopidle"}));
   EXPECT_EQ(napwell_lines,
@@ -192,7 +189,7 @@ TEST_F(ChatCommands, StartidleCountsMinutesAndStopidleSetsTheCountersBackToZero)
   ExpectNapwellSays(started);
   std::optional<Event> tick = NextLine(std::chrono::seconds(75));
   ASSERT_TRUE(tick) << "no minute tick";
-  EXPECT_EQ(tick->fields.at(2), Announcement(" napwell by tarvish, idling."));
+  EXPECT_EQ(tick->Text(), Announcement(" napwell by tarvish, idling."));
   ExpectNapwellSays({Announcement(" (u: ) (r: ) (t: 0/h:1/m)")});
 
   OwnerSays("stopidle");
@@ -201,7 +198,7 @@ TEST_F(ChatCommands, StartidleCountsMinutesAndStopidleSetsTheCountersBackToZero)
   ExpectNapwellSays(started);
   tick = NextLine(std::chrono::seconds(75));
   ASSERT_TRUE(tick) << "no minute tick after the second start";
-  EXPECT_EQ(tick->fields.at(2), Announcement(" napwell by tarvish, idling."));
+  EXPECT_EQ(tick->Text(), Announcement(" napwell by tarvish, idling."));
   ExpectNapwellSays({Announcement(" (u: ) (r: ) (t: 0/h:1/m)")});
 }
 
@@ -209,15 +206,16 @@ TEST_F(ChatCommands, StartidleCountsMinutesAndStopidleSetsTheCountersBackToZero)
 std::vector<std::string> SwitchEvents(const std::vector<Event>& events) {
   std::vector<std::string> seen;
   for (const Event& event : events) {
-    const std::vector<std::string>& f = event.fields;
-    if (event.kind == "said" && f.size() >= 3) {
-      seen.push_back("said " + f[1] + " " + f[2]);
-    } else if (event.kind == "keyword" || event.kind == "im" || event.kind == "ims") {
-      std::string line = event.kind;
-      for (const std::string& field : f) line += " " + field;
-      seen.push_back(line);
-    } else if ((event.kind == "opened" || event.kind == "closed") && f.size() == 3) {
-      seen.push_back(event.kind + " " + f[1] + " " + f[2]);
+    if (event.kind == "said") {
+      seen.push_back("said " + event.Speaker() + " " + event.Text());
+    } else if (event.kind == "keyword") {
+      seen.push_back("keyword " + event.Text());
+    } else if (event.kind == "im") {
+      seen.push_back("im " + event.Field("to") + " " + event.Text());
+    } else if (event.kind == "ims") {
+      seen.push_back("ims " + event.Field("name") + " " + event.Field("setting"));
+    } else if (event.kind == "opened" || event.kind == "closed") {
+      seen.push_back(event.kind + " " + event.ClassName() + " " + event.Caption());
     }
   }
   return seen;
@@ -236,8 +234,7 @@ TEST_F(ChatCommands, ImsoffAndImsonAnnounceThenSendTheSwitchAndDismissTheClients
     const std::size_t first = room_->Events().size();
     OwnerSays(c.command);
     ASSERT_TRUE(room_->WaitFor([](const Event& event) {
-      return event.kind == "closed" && event.fields.size() == 3 &&
-             event.fields[2] == "Send Instant Message";
+      return event.kind == "closed" && event.Caption() == "Send Instant Message";
     })) << "the instant message window was not closed";
     const std::vector<Event> all = room_->Events();
     EXPECT_EQ(SwitchEvents({all.begin() + static_cast<std::ptrdiff_t>(first), all.end()}),

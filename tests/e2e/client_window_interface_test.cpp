@@ -184,13 +184,15 @@ TEST_F(ClientWindowInterface, InstantMessageSwitchOpensAndDismissesTheClientsBox
   ASSERT_TRUE(room_->WaitFor("keyword", {"aol://9293:$IM_OFF "}));
   const std::optional<Event> im = room_->WaitFor("opened", {});
   ASSERT_TRUE(im);
-  EXPECT_EQ(im->fields, (std::vector<std::string>{im->fields[0], "AOL Child", "Send Instant Message"}));
+  EXPECT_EQ(im->ClassName(), "AOL Child");
+  EXPECT_EQ(im->Caption(), "Send Instant Message");
   ASSERT_TRUE(room_->WaitFor("ims", {"Tarvish", "off"}));
   const std::optional<Event> box = room_->WaitFor("opened", {});
   ASSERT_TRUE(box);
-  EXPECT_EQ(box->fields, (std::vector<std::string>{box->fields[0], "#32770", "America Online"}));
-  EXPECT_TRUE(room_->WaitFor("closed", {box->fields[0], "#32770", "America Online"}));
-  EXPECT_TRUE(room_->WaitFor("closed", {im->fields[0], "AOL Child", "Send Instant Message"}));
+  EXPECT_EQ(box->ClassName(), "#32770");
+  EXPECT_EQ(box->Caption(), "America Online");
+  EXPECT_TRUE(room_->WaitFor("closed", {box->Handle(), "#32770", "America Online"}));
+  EXPECT_TRUE(room_->WaitFor("closed", {im->Handle(), "AOL Child", "Send Instant Message"}));
 
   Probe({"imson"});
   EXPECT_TRUE(room_->WaitFor("ims", {"Tarvish", "on"}));
@@ -199,8 +201,7 @@ TEST_F(ClientWindowInterface, InstantMessageSwitchOpensAndDismissesTheClientsBox
 }
 
 bool IsInstantMessageWindow(const Event& event) {
-  return event.fields.size() == 3 && event.fields[1] == "AOL Child" &&
-         event.fields[2] == "Send Instant Message";
+  return event.ClassName() == "AOL Child" && event.Caption() == "Send Instant Message";
 }
 
 TEST_F(ClientWindowInterface, InstantMessageToAPersonIsDeliveredAndItsWindowCloses) {
@@ -215,7 +216,7 @@ TEST_F(ClientWindowInterface, InstantMessageToAPersonIsDeliveredAndItsWindowClos
         [](const Event& event) { return event.kind == "closed" && IsInstantMessageWindow(event); }));
   }
   for (const Event& event : room_->Events()) {
-    EXPECT_FALSE(event.kind == "opened" && event.fields.at(1) == "#32770") << event.line;
+    EXPECT_FALSE(event.kind == "opened" && event.ClassName() == "#32770") << event.line;
   }
 }
 

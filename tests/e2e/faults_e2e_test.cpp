@@ -77,12 +77,11 @@ std::vector<SaidLine> Joined(std::initializer_list<std::vector<SaidLine>> parts)
 }
 
 bool IsInstantMessageWindow(const Event& event) {
-  return event.fields.size() >= 3 && event.fields[1] == "AOL Child" &&
-         event.fields[2] == "Send Instant Message";
+  return event.ClassName() == "AOL Child" && event.Caption() == "Send Instant Message";
 }
 
 bool IsMessageBox(const Event& event) {
-  return event.fields.size() >= 3 && event.fields[1] == "#32770";
+  return event.ClassName() == "#32770";
 }
 
 class NapwellFaults : public ::testing::Test {
@@ -157,9 +156,8 @@ class NapwellFaults : public ::testing::Test {
   std::vector<SaidLine> NapwellLines() {
     std::vector<SaidLine> lines;
     for (const Event& event : room().Events()) {
-      if (event.kind == "said" && event.fields.size() >= 3 &&
-          e2e::IsAnnouncement(event.fields[2])) {
-        lines.push_back({event.fields[0], event.fields[1], event.fields[2]});
+      if (event.kind == "said" && e2e::IsAnnouncement(event.Text())) {
+        lines.push_back({event.Room(), event.Speaker(), event.Text()});
       }
     }
     return lines;
@@ -231,7 +229,7 @@ TEST_F(NapwellFaults, ClientEndingDuringEitherInstantMessageWaitLeavesNapwellSer
   const std::optional<Event> box = room().WaitFor(
       [](const Event& e) { return e.kind == "opened" && IsMessageBox(e); }, kAnswerTimeout);
   ASSERT_TRUE(box);
-  EXPECT_TRUE(room().WaitFor("closed", {box->fields[0]}, kAnswerTimeout)) << "box left open";
+  EXPECT_TRUE(room().WaitFor("closed", {box->Handle()}, kAnswerTimeout)) << "box left open";
   EXPECT_TRUE(
       room().WaitFor([](const Event& e) { return e.kind == "closed" && IsInstantMessageWindow(e); },
                      kAnswerTimeout))
@@ -281,14 +279,14 @@ TEST_F(NapwellFaults, InstantMessageWaitsGiveUpAfterTheirBoundAndPressNothing) {
   std::vector<Event> opened_windows = EventsOfKind("opened");
   std::erase_if(opened_windows, [](const Event& e) { return !IsInstantMessageWindow(e); });
   ASSERT_EQ(opened_windows.size(), 1u) << "only the second case's window opens";
-  const std::string abandoned = opened_windows[0].fields[0];
+  const std::string abandoned = opened_windows[0].Handle();
   Owner("imson");
   ASSERT_TRUE(room().WaitFor("ims", {kOwner, "on"}, kAnswerTimeout));
   ASSERT_TRUE(
       room().WaitFor([](const Event& e) { return e.kind == "closed" && IsInstantMessageWindow(e); },
                      kAnswerTimeout));
   for (const Event& closed : EventsOfKind("closed")) {
-    EXPECT_NE(closed.fields[0], abandoned) << "the abandoned window was closed: " << closed.line;
+    EXPECT_NE(closed.Handle(), abandoned) << "the abandoned window was closed: " << closed.line;
   }
   EXPECT_EQ(EventsOfKind("ims").size(), 2u);
 

@@ -30,7 +30,7 @@ class NapwellInRoom : public ::testing::Test {
     napwell_ = &session_.StartNapwell();
     const std::optional<Event> loaded = NextLine(kNapwellStartTimeout);
     ASSERT_TRUE(loaded) << "napwell said nothing";
-    ASSERT_EQ(loaded->fields.at(2), Announcement(" napwell by tarvish, loaded."));
+    ASSERT_EQ(loaded->Text(), Announcement(" napwell by tarvish, loaded."));
   }
 
   // Says the line in the front room as the speaker; it must be the next line said.
@@ -40,8 +40,8 @@ class NapwellInRoom : public ::testing::Test {
     ASSERT_TRUE(room_->Command("say " + escaped_speaker + " " + practice::EscapeBytes(text)));
     const std::optional<Event> said = NextLine();
     ASSERT_TRUE(said);
-    EXPECT_EQ(said->fields.at(1), speaker) << said->line;
-    EXPECT_EQ(said->fields.at(2), text) << said->line;
+    EXPECT_EQ(said->Speaker(), speaker) << said->line;
+    EXPECT_EQ(said->Text(), text) << said->line;
   }
   void OwnerSays(const std::string& text) { Say(kOwner, text); }
 
@@ -60,9 +60,9 @@ class NapwellInRoom : public ::testing::Test {
         ADD_FAILURE() << "napwell did not say: " << expected;
         break;
       }
-      EXPECT_EQ(line->fields.at(0), room) << line->line;
-      EXPECT_EQ(line->fields.at(1), kOwner) << line->line;
-      EXPECT_EQ(line->fields.at(2), expected) << line->line;
+      EXPECT_EQ(line->Room(), room) << line->line;
+      EXPECT_EQ(line->Speaker(), kOwner) << line->line;
+      EXPECT_EQ(line->Text(), expected) << line->line;
       said.push_back(std::move(*line));
     }
     return said;

@@ -36,8 +36,7 @@ std::vector<std::string> AdvPair(const std::string& ascii) {
 }
 
 bool IsNapwellLine(const Event& event, const std::string& kind) {
-  return event.kind == kind && event.fields.size() >= 3 && event.fields[1] == kOwner &&
-         e2e::IsAnnouncement(event.fields[2]);
+  return event.kind == kind && event.Speaker() == kOwner && e2e::IsAnnouncement(event.Text());
 }
 
 class NapwellBesideNetworkClient : public ::testing::Test {
@@ -67,7 +66,7 @@ class NapwellBesideNetworkClient : public ::testing::Test {
     std::vector<std::string> lines;
     const std::vector<Event> events = room().Events();
     for (std::size_t i = from_; i < events.size(); ++i) {
-      if (IsNapwellLine(events[i], kind)) lines.push_back(events[i].fields[2]);
+      if (IsNapwellLine(events[i], kind)) lines.push_back(events[i].Text());
     }
     return lines;
   }
@@ -88,7 +87,7 @@ class NapwellBesideNetworkClient : public ::testing::Test {
   // The next event that is napwell typing this line.
   bool AwaitTyped(const std::string& line, std::chrono::milliseconds timeout = 20s) {
     return room()
-        .WaitFor([&](const Event& e) { return IsNapwellLine(e, "typed") && e.fields[2] == line; },
+        .WaitFor([&](const Event& e) { return IsNapwellLine(e, "typed") && e.Text() == line; },
                  timeout)
         .has_value();
   }
@@ -159,7 +158,7 @@ TEST_F(NapwellBesideNetworkClient, AFullRoomOfOneCommandAndItsAnswerHasEachNewCo
     SCOPED_TRACE("repeat " + std::to_string(n));
     ASSERT_TRUE(room().Type("setascii x"));
     ASSERT_TRUE(room().WaitFor(
-        [](const Event& e) { return IsNapwellLine(e, "said") && e.fields[2] == AsciiSet("x"); },
+        [](const Event& e) { return IsNapwellLine(e, "said") && e.Text() == AsciiSet("x"); },
         10s))
         << "napwell did not answer";
     std::this_thread::sleep_for(250ms);

@@ -26,8 +26,7 @@ class PracticeNetwork : public e2e::PracticeRoomFixture {
   std::vector<Event> EventsOf(const std::string& kind, const std::string& speaker) const {
     std::vector<Event> found;
     for (const Event& event : room_->Events()) {
-      if (event.kind == kind && event.fields.size() >= 3 && event.fields[0] == "Lobby" &&
-          event.fields[1] == speaker) {
+      if (event.kind == kind && event.Room() == "Lobby" && event.Speaker() == speaker) {
         found.push_back(event);
       }
     }
@@ -40,8 +39,7 @@ class PracticeNetwork : public e2e::PracticeRoomFixture {
     std::set<std::string> lost;
     for (const std::string& text : texts) {
       const std::optional<Event> fate = room_->WaitFor([&](const Event& event) {
-        return (event.kind == "said" || event.kind == "lost") && event.fields.size() >= 3 &&
-               event.fields[2] == text;
+        return (event.kind == "said" || event.kind == "lost") && event.Text() == text;
       });
       if (!fate) {
         ADD_FAILURE() << "neither said nor lost: " << text;
@@ -69,9 +67,8 @@ TEST_F(PracticeNetwork, TypedLinesJoinAfterTheEchoInTheOrderTypedWhileOthersArri
   ASSERT_EQ(typed_events.size(), typed.size());
   ASSERT_EQ(said_events.size(), typed.size());
   for (std::size_t n = 0; n < typed.size(); ++n) {
-    EXPECT_EQ(said_events[n].fields[2], typed[n]) << "said out of the order typed";
-    EXPECT_GE(e2e::EventMicroseconds(said_events[n]) - e2e::EventMicroseconds(typed_events[n]),
-              100'000)
+    EXPECT_EQ(said_events[n].Text(), typed[n]) << "said out of the order typed";
+    EXPECT_GE(said_events[n].Microseconds() - typed_events[n].Microseconds(), 100'000)
         << typed[n] << " joined before the echo's least delay";
   }
   // Each of Bob's lines was said at once, before the line typed just ahead of it came back.
@@ -172,7 +169,7 @@ TEST_F(PracticeNetwork, ThePanelsLinesAsTheSignedOnUserWaitForTheEcho) {
   const std::optional<Event> said = room_->WaitFor("said", line);
   ASSERT_TRUE(typed);
   ASSERT_TRUE(said);
-  EXPECT_GE(e2e::EventMicroseconds(*said) - e2e::EventMicroseconds(*typed), 300'000);
+  EXPECT_GE(said->Microseconds() - typed->Microseconds(), 300'000);
 }
 
 // Every behaviour can be on from the start, by the room's command line.
@@ -195,7 +192,7 @@ TEST_F(PracticeNetworkAtStart, OptionsSwitchTheBehavioursOnBeforeTheFirstLine) {
   const std::optional<Event> said = room_->WaitFor("said", {"Lobby", "Tarvish", "second"});
   ASSERT_TRUE(typed);
   ASSERT_TRUE(said);
-  EXPECT_GE(e2e::EventMicroseconds(*said) - e2e::EventMicroseconds(*typed), 400'000);
+  EXPECT_GE(said->Microseconds() - typed->Microseconds(), 400'000);
   EXPECT_FALSE(ReadTranscript(milliseconds(1000)).answered) << "a read within 1 s";
 }
 

@@ -7,7 +7,6 @@
 #include <charconv>
 
 #include "practice/escaping.h"
-#include "practice/event_line.h"
 
 namespace e2e {
 namespace {
@@ -57,15 +56,8 @@ void PracticeRoomDriver::ReadEvents() {
     pending.append(buffer, static_cast<std::size_t>(got));
     std::size_t end;
     while ((end = pending.find('\n')) != std::string::npos) {
-      const std::string line = pending.substr(0, end);
+      Event event = ParseRoomEvent(pending.substr(0, end));
       pending.erase(0, end + 1);
-      Event event{"", {}, line};
-      if (std::optional<std::vector<std::string>> fields = practice::ParseEventLine(line)) {
-        event.kind = fields->front();
-        event.fields.assign(fields->begin() + 1, fields->end());
-      } else {
-        event.kind = "unreadable";
-      }
       std::lock_guard lock(mutex_);
       events_.push_back(std::move(event));
       arrived_.notify_all();
@@ -95,7 +87,7 @@ bool PracticeRoomDriver::Command(const std::string& line) {
       first,
       [&](const Event& event) {
         return event.kind == "error" ||
-               (event.kind == "pong" && event.fields == std::vector<std::string>{token});
+               (event.kind == "pong" && event.Field("token") == token);
       },
       kEventTimeout);
   if (!answer) {
@@ -160,8 +152,8 @@ std::vector<Event> PracticeRoomDriver::Events() const {
   return events_;
 }
 
-std::optional<std::vector<std::string>> PracticeRoomDriver::Reply(const std::string& command,
-                                                                  const std::string& kind) {
+std::optional<Event> PracticeRoomDriver::Reply(const std::string& command,
+                                               const std::string& kind) {
   const std::size_t first = EventCount();
   Send(command);
   const std::optional<std::size_t> reply = WaitFrom(
@@ -170,20 +162,20 @@ std::optional<std::vector<std::string>> PracticeRoomDriver::Reply(const std::str
   if (!reply) return std::nullopt;
   std::lock_guard lock(mutex_);
   if (events_[*reply].kind == "error") return std::nullopt;
-  return events_[*reply].fields;
+  return events_[*reply];
 }
 
 std::string PracticeRoomDriver::Transcript(const std::string& room) {
   const std::string command =
       room.empty() ? "transcript" : "transcript " + practice::EscapeBytes(room);
-  const auto reply = Reply(command, "transcript");
-  return reply && reply->size() == 2 ? (*reply)[1] : "";
+  const std::optional<Event> reply = Reply(command, "transcript");
+  return reply ? reply->Text() : "";
 }
 
 std::string PracticeRoomDriver::Shown(const std::string& room) {
   const std::string command = room.empty() ? "shown" : "shown " + practice::EscapeBytes(room);
-  const auto reply = Reply(command, "shown");
-  return reply && reply->size() == 2 ? (*reply)[1] : "";
+  const std::optional<Event> reply = Reply(command, "shown");
+  return reply ? reply->Text() : "";
 }
 
 bool PracticeRoomDriver::Type(const std::string& text) {
@@ -235,11 +227,13 @@ std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {
   std::lock_guard lock(mutex_);
   for (std::size_t i = first; i < *end; ++i) {
     const Event& event = events_[i];
-    if (event.kind != "window" || event.fields.size() != 11) continue;
-    const std::vector<std::string>& f = event.fields;
-    windows.push_back({ToNumber<std::uint32_t>(f[0]), ToNumber<std::uint32_t>(f[1]), f[2], f[3],
-                       ToNumber<int>(f[4]), ToNumber<int>(f[5]), ToNumber<int>(f[6]),
-                       ToNumber<int>(f[7]), f[8] == "1", f[9] == "1", f[10] == "1"});
+    if (event.kind != "window") continue;
+    windows.push_back({ToNumber<std::uint32_t>(event.Handle()),
+                       ToNumber<std::uint32_t>(event.Field("process")), event.ClassName(),
+                       event.Caption(), ToNumber<int>(event.Field("left")),
+                       ToNumber<int>(event.Field("top")), ToNumber<int>(event.Field("width")),
+                       ToNumber<int>(event.Field("height")), event.Field("visible") == "1",
+                       event.Field("minimized") == "1", event.Field("topmost") == "1"});
   }
   return windows;
 }

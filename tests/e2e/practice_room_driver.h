@@ -1,9 +1,9 @@
 #pragma once
 // The practice room seen from a test: commands go to its standard input, and its standard output
-// is read on a thread into a list of events (see practice/event_line.h and
-// practice/practice_commands.cpp for both protocols). Waits look for the next matching event after
-// the one the previous wait returned, so a test reads the events in order and none is missed. A
-// line that does not parse comes as an event of kind "unreadable".
+// is read on a thread into a list of events (see practice/practice_commands.cpp for both protocols
+// and room_event.h for reading an event's fields by name). Waits look for the next matching event
+// after the one the previous wait returned, so a test reads the events in order and none is
+// missed. A line that does not parse comes as an event of kind "unreadable".
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -16,16 +16,11 @@
 #include <vector>
 
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/room_event.h"
 
 namespace e2e {
 
 inline constexpr std::chrono::seconds kEventTimeout{30};
-
-struct Event {
-  std::string kind;
-  std::vector<std::string> fields;  // unescaped: the exact bytes
-  std::string line;                 // as the room wrote it, for messages
-};
 
 struct TopLevelWindow {
   std::uint32_t handle = 0;
@@ -90,10 +85,9 @@ class PracticeRoomDriver {
 
  private:
   void ReadEvents();
-  // Sends the command and waits for the reply event of that kind; its fields, or none after an
-  // error or no answer.
-  std::optional<std::vector<std::string>> Reply(const std::string& command,
-                                                const std::string& kind);
+  // Sends the command and waits for the reply event of that kind; none after an error or no
+  // answer.
+  std::optional<Event> Reply(const std::string& command, const std::string& kind);
   std::size_t EventCount() const;
   // The index of the first event from `start` on that matches, once it has come.
   std::optional<std::size_t> WaitFrom(std::size_t start,

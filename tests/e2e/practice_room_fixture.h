@@ -19,14 +19,6 @@ struct TranscriptRead {
   std::string text;
 };
 
-// The moment of a "typed" or "said" event on the room's steady clock.
-inline long long EventMicroseconds(const Event& event) {
-  long long value = 0;
-  const std::string& text = event.fields.at(3);
-  std::from_chars(text.data(), text.data() + text.size(), value);
-  return value;
-}
-
 class PracticeRoomFixture : public ::testing::Test {
  protected:
   void SetUp() override { room_ = &session_.StartPracticeRoom({"--room", "Lobby"}); }

@@ -45,8 +45,7 @@ double MedianLineCostMs(e2e::PracticeRoomDriver& room, const std::string& tag, i
       ADD_FAILURE() << "the room did not say the pair " << n;
       return 0;
     }
-    const long long cost_us =
-        e2e::EventMicroseconds(*said_second) - e2e::EventMicroseconds(*said_first);
+    const long long cost_us = said_second->Microseconds() - said_first->Microseconds();
     costs.push_back(static_cast<double>(cost_us) / 1000.0);
     std::this_thread::sleep_for(std::chrono::milliseconds(250));
   }

@@ -18,8 +18,6 @@ using e2e::Event;
 
 constexpr char kAsciiSet[] = " napwell by tarvish, ascii set.";
 
-long long MicrosecondsOf(const Event& said) { return std::stoll(said.fields.at(3)); }
-
 // What napwell says for the owner's lines in order, the ascii carried from one line to the next as
 // napwell carries it: "adv" gives its two lines, "setascii X" its confirmation with X.
 class ExpectedReplies {
@@ -69,7 +67,7 @@ class ScannerFlood : public e2e::NapwellInRoom {
     ASSERT_TRUE(room_->Command("say Tarvish setascii " + ascii));
     ASSERT_TRUE(room_->WaitFor(
         [&](const Event& event) {
-          return event.kind == napwell_lines && event.fields.at(2) == Announcement(kAsciiSet, ascii);
+          return event.kind == napwell_lines && event.Text() == Announcement(kAsciiSet, ascii);
         },
         std::chrono::seconds(60)))
         << "napwell did not confirm setascii " << ascii;
@@ -83,8 +81,8 @@ class ScannerFlood : public e2e::NapwellInRoom {
       const std::string ascii = room + "-probe-" + std::to_string(probe);
       OwnerSays("setascii " + ascii);
       if (const std::optional<Event> reply = NextLine(std::chrono::seconds(3))) {
-        EXPECT_EQ(reply->fields.at(0), room) << reply->line;
-        EXPECT_EQ(reply->fields.at(2), Announcement(kAsciiSet, ascii)) << reply->line;
+        EXPECT_EQ(reply->Room(), room) << reply->line;
+        EXPECT_EQ(reply->Text(), Announcement(kAsciiSet, ascii)) << reply->line;
         std::cout << "napwell answered in " << room << " from probe " << probe << "\n";
         return ascii;
       }
@@ -124,18 +122,18 @@ class ScannerFlood : public e2e::NapwellInRoom {
     for (std::size_t i = first_event; i < events.size(); ++i) {
       const Event& event = events[i];
       if (event.kind == "lost") ++lost;
-      if (event.kind == napwell_lines && event.fields.at(1) == "Tarvish" &&
-          e2e::IsAnnouncement(event.fields.at(2))) {
-        said_by_napwell.push_back(event.fields.at(2));
+      if (event.kind == napwell_lines && event.Speaker() == "Tarvish" &&
+          e2e::IsAnnouncement(event.Text())) {
+        said_by_napwell.push_back(event.Text());
         continue;
       }
       if (event.kind != "said") continue;
-      ASSERT_EQ(event.fields.at(0), "Lobby") << event.line;
-      const std::string& text = event.fields.at(2);
-      if (first_us < 0) first_us = MicrosecondsOf(event);
-      if (event.fields.at(1) == "Bob") {
+      ASSERT_EQ(event.Room(), "Lobby") << event.line;
+      const std::string& text = event.Text();
+      if (first_us < 0) first_us = event.Microseconds();
+      if (event.Speaker() == "Bob") {
         ++flood_lines;
-        last_flood_us = MicrosecondsOf(event);
+        last_flood_us = event.Microseconds();
       } else if (!e2e::IsAnnouncement(text)) {
         expected.Add(text);
       }
@@ -184,7 +182,7 @@ TEST_F(ScannerFlood, ACommandRepeatedUntilItFillsTheRoomIsAnsweredEveryTime) {
     OwnerSays("setascii x");
     const std::optional<Event> reply = NextLine(std::chrono::seconds(5));
     ASSERT_TRUE(reply) << "napwell did not answer";
-    ASSERT_EQ(reply->fields.at(2), Announcement(kAsciiSet, "x"));
+    ASSERT_EQ(reply->Text(), Announcement(kAsciiSet, "x"));
     std::this_thread::sleep_for(kReactionTime);
   }
 }
@@ -229,7 +227,7 @@ TEST_F(ScannerFlood, RoomChangesReplayNothingOfEitherRoom) {
   int napwell_lines = 0;
   const std::vector<Event> events = room_->Events();
   for (std::size_t i = before_change; i < events.size(); ++i) {
-    if (events[i].kind == "said" && e2e::IsAnnouncement(events[i].fields.at(2))) ++napwell_lines;
+    if (events[i].kind == "said" && e2e::IsAnnouncement(events[i].Text())) ++napwell_lines;
   }
   std::cout << "room changes: napwell said " << napwell_lines << " lines after the first change\n";
 }

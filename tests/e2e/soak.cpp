@@ -64,8 +64,7 @@ std::size_t CountSaid(const e2e::PracticeRoomDriver& room, std::string_view text
   const std::vector<e2e::Event> events = room.Events();
   return static_cast<std::size_t>(
       std::count_if(events.begin(), events.end(), [&](const e2e::Event& e) {
-        return e.kind == "said" && e.fields.size() >= 3 &&
-               e.fields[2].find(text_part) != std::string::npos;
+        return e.kind == "said" && e.Text().find(text_part) != std::string::npos;
       }));
 }
 
