@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -66,9 +67,6 @@ const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
 const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
 
 enum class Button { Left = 1, Right = 3 };
-
-// When the room added the line, on its steady clock.
-long long MicrosecondsOf(const Event& said) { return std::stoll(said.fields.at(3)); }
 
 std::vector<TopLevelWindow> NapwellWindowsIn(const std::vector<TopLevelWindow>& windows) {
   std::vector<TopLevelWindow> found;
@@ -222,91 +220,141 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
                            session_.artifacts_dir() + "/napwell-windows.png"));
 }
 
-// Holding start shows its pressed overlay; the release starts idling, locks the boxes and turns
-// their text grey; stop unlocks them in the button-text colour. Either mouse button works, and the
-// "x" ends napwell at once, idling or not.
-TEST_F(NapwellWindows, StartAndStopButtonsIdleWithTheBoxesLockedAndXEndsNapwell) {
-  const std::optional<TopLevelWindow> main_now = MainWindow();
-  ASSERT_TRUE(main_now);
-  const TopLevelWindow main = *main_now;
-  const PixelRect start = e2e::ScreenRect(main, kStartButton, kFrame3);
+// The main window with "sam" typed into the handle box and "lunch" into the reason box, the
+// pixels that each typed text takes, and the start button's look while it is not held.
+class NapwellButtons : public NapwellWindows {
+ protected:
   struct Box {
     const char* name;
     TwipPoint centre;
     PixelRect rect;
     int text_pixels = 0;  // the pixels that the typed text takes
   };
-  Box boxes[] = {{"handle", e2e::layout::kMainHandleBox, e2e::ScreenRect(main, kBox, kFrame1)},
-                 {"reason", e2e::layout::kMainReasonBox, e2e::ScreenRect(main, kBox, kFrame2)}};
-  ASSERT_TRUE(TypeInto(main, boxes[0].centre, "sam"));
-  ASSERT_TRUE(TypeInto(main, boxes[1].centre, "lunch"));
-  for (Box& box : boxes) {
-    const auto typed = e2e::WaitForPixels(session_.display(), box.rect,
-                                          [](const Pixels& p) { return p.Count(kGreenText) > 0; });
-    ASSERT_TRUE(typed) << "no green text in the " << box.name << " box";
-    box.text_pixels = typed->Count(kGreenText);
-  }
-  const Pixels released = PaintedLook(start);
 
-  ASSERT_TRUE(Press(main, e2e::Centre(kStartButton, kFrame3), Button::Left));
-  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p != released; }))
-      << "no pressed overlay while start is held";
-  session_.Screenshot("start-held");
-  EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "idling started before the release";
-  ASSERT_TRUE(Release(Button::Left));
-  const std::vector<Event> started =
-      ExpectNapwellSays({kStarted, Announcement(" (u: sam) (r: lunch)")});
-  ASSERT_EQ(started.size(), 2u);
-  EXPECT_GE(MicrosecondsOf(started[1]) - MicrosecondsOf(started[0]), 990'000)
-      << "the status line did not wait its second";
-  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p == released; }))
-      << "the overlay stayed after the release";
-  for (const Box& box : boxes) {
-    EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
-      return p.Count(kGreyText) == box.text_pixels && p.Count(kGreenText) == 0;
-    })) << "the " << box.name << " box's text is not grey";
+  void SetUp() override {
+    NapwellWindows::SetUp();
+    if (HasFatalFailure()) return;
+    const std::optional<TopLevelWindow> main = MainWindow();
+    ASSERT_TRUE(main);
+    main_ = *main;
+    start_ = e2e::ScreenRect(main_, kStartButton, kFrame3);
+    boxes_ = {Box{"handle", e2e::layout::kMainHandleBox, e2e::ScreenRect(main_, kBox, kFrame1)},
+              Box{"reason", e2e::layout::kMainReasonBox, e2e::ScreenRect(main_, kBox, kFrame2)}};
+    ASSERT_TRUE(TypeInto(main_, boxes_[0].centre, "sam"));
+    ASSERT_TRUE(TypeInto(main_, boxes_[1].centre, "lunch"));
+    for (Box& box : boxes_) {
+      const auto typed = e2e::WaitForPixels(
+          session_.display(), box.rect, [](const Pixels& p) { return p.Count(kGreenText) > 0; });
+      ASSERT_TRUE(typed) << "no green text in the " << box.name << " box";
+      box.text_pixels = typed->Count(kGreenText);
+    }
+    start_released_look_ = PaintedLook(start_);
   }
-  session_.Screenshot("idling");
 
-  // Read-only: what is typed now changes neither box, as the next status lines show.
-  for (const Box& box : boxes) ASSERT_TRUE(TypeInto(main, box.centre, "zz"));
-  ASSERT_TRUE(Click(main, e2e::Centre(kStopButton, kFrame3)));
-  ExpectNapwellSays({kStopped, Announcement(" (u: sam)")});
+  bool StartLooksPressedSoon(bool pressed) {
+    return ScreenShowsSoon(start_, [&](const Pixels& p) {
+      return (p != start_released_look_) == pressed;
+    });
+  }
+
+  // A click on start and the started pair.
+  void ClickStart() {
+    ASSERT_TRUE(Click(main_, e2e::Centre(kStartButton, kFrame3)));
+    ExpectNapwellSays({kStarted, kLongStatus});
+  }
+
+  // Each box's text takes the pixels it took in green, now in grey.
+  void ExpectBoxTextsGrey() {
+    for (const Box& box : boxes_) {
+      EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+        return p.Count(kGreyText) == box.text_pixels && p.Count(kGreenText) == 0;
+      })) << "the " << box.name << " box's text is not grey";
+    }
+  }
+
   // The caret may stand in a box, so its text takes at least the pixels it took in green.
-  for (const Box& box : boxes) {
-    EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
-      return p.Count(kButtonText) >= box.text_pixels && p.Count(kGreyText) == 0 &&
-             p.Count(kGreenText) == 0;
-    })) << "the " << box.name << " box's text is not in the button-text colour after stop";
+  void ExpectBoxTextsInButtonText() {
+    for (const Box& box : boxes_) {
+      EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+        return p.Count(kButtonText) >= box.text_pixels && p.Count(kGreyText) == 0 &&
+               p.Count(kGreenText) == 0;
+      })) << "the " << box.name << " box's text is not in the button-text colour";
+    }
   }
 
-  ASSERT_TRUE(Press(main, e2e::Centre(kStartButton, kFrame3), Button::Right));
-  EXPECT_TRUE(ScreenShowsSoon(start, [&](const Pixels& p) { return p != released; }))
-      << "no pressed overlay while start is held with the right button";
-  ASSERT_TRUE(Release(Button::Right));
-  ExpectNapwellSays({kStarted, Announcement(" (u: sam) (r: lunch)")});
+  static inline const std::string kLongStatus = Announcement(" (u: sam) (r: lunch)");
 
-  // The commands window's "x" hides it and says nothing: the next line is the main window's.
-  const auto commands = e2e::FindNapwellWindow(room_->Windows(), NapwellWindow::Commands);
+  TopLevelWindow main_;
+  PixelRect start_{};
+  Pixels start_released_look_;
+  std::array<Box, 2> boxes_{};
+};
+
+// While start is held, by either mouse button, it shows its pressed overlay and nothing is said;
+// the release starts idling (its two lines a second apart) and takes the overlay away.
+TEST_F(NapwellButtons, HoldingStartShowsItsOverlayAndTheReleaseStartsIdling) {
+  for (Button button : {Button::Left, Button::Right}) {
+    const std::string name = button == Button::Left ? "left" : "right";
+    SCOPED_TRACE(name + " button");
+    ASSERT_TRUE(Press(main_, e2e::Centre(kStartButton, kFrame3), button));
+    EXPECT_TRUE(StartLooksPressedSoon(true)) << "no pressed overlay while start is held";
+    session_.Screenshot("start-held-" + name);
+    EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "idling started before the release";
+    ASSERT_TRUE(Release(button));
+    const std::vector<Event> started = ExpectNapwellSays({kStarted, kLongStatus});
+    ASSERT_EQ(started.size(), 2u);
+    EXPECT_GE(started[1].Microseconds() - started[0].Microseconds(), 990'000)
+        << "the status line did not wait its second";
+    EXPECT_TRUE(StartLooksPressedSoon(false)) << "the overlay stayed after the release";
+  }
+}
+
+// Start makes the boxes read-only with grey text: what is typed into them then changes neither,
+// as the status line of the next start shows.
+TEST_F(NapwellButtons, StartLocksTheBoxesAndGreysTheirText) {
+  ClickStart();
+  ExpectBoxTextsGrey();
+  session_.Screenshot("idling");
+  for (const Box& box : boxes_) ASSERT_TRUE(TypeInto(main_, box.centre, "zz"));
+  ClickStart();
+  ExpectBoxTextsGrey();
+}
+
+TEST_F(NapwellButtons, StopUnlocksTheBoxesInTheButtonTextColour) {
+  ClickStart();
+  ASSERT_TRUE(Click(main_, e2e::Centre(kStopButton, kFrame3)));
+  ExpectNapwellSays({kStopped, Announcement(" (u: sam)")});
+  ExpectBoxTextsInButtonText();
+}
+
+// The commands window's "x" hides it and says nothing: the next line is the owner's.
+TEST_F(NapwellWindows, TheCommandsWindowsXHidesItAndSaysNothing) {
+  const std::optional<TopLevelWindow> commands = ShownNapwellWindow(NapwellWindow::Commands);
   ASSERT_TRUE(commands);
   ASSERT_TRUE(Click(*commands, e2e::layout::kClose));
   EXPECT_TRUE(WaitForNapwellWindow(commands->handle,
                                    [](const TopLevelWindow& window) { return !window.visible; }))
       << "the commands window's x did not hide it";
+  OwnerSays("adv");
+  ExpectNapwellSays({Announcement(" napwell by tarvish."),
+                     Announcement(" a team kelvor production.")});
+}
 
-  // While idling, "x" says unloaded and nothing else: no stopped line, no status line.
-  ASSERT_TRUE(Click(main, e2e::layout::kClose));
+// While idling, the main window's "x" says unloaded and nothing else (no stopped line, no status
+// line) and napwell ends with its windows; the loaded line was said once.
+TEST_F(NapwellButtons, XWhileIdlingSaysOnlyUnloadedAndEndsNapwell) {
+  ClickStart();
+  ASSERT_TRUE(Click(main_, e2e::layout::kClose));
   ExpectNapwellSays({kUnloaded});
   EXPECT_TRUE(napwell_->WaitForExit(std::chrono::seconds(10))) << "napwell is still running";
   EXPECT_TRUE(NapwellWindowsIn(room_->Windows()).empty());
   const std::vector<Event> events = room_->Events();
   const auto loaded = std::count_if(events.begin(), events.end(), [](const Event& event) {
-    return event.kind == "said" &&
-           event.fields.at(2) == Announcement(" napwell by tarvish, loaded.");
+    return event.kind == "said" && event.Text() == Announcement(" napwell by tarvish, loaded.");
   });
   EXPECT_EQ(loaded, 1);
   const auto unloaded = std::find_if(events.begin(), events.end(), [](const Event& event) {
-    return event.kind == "said" && event.fields.at(2) == kUnloaded;
+    return event.kind == "said" && event.Text() == kUnloaded;
   });
   EXPECT_TRUE(std::none_of(unloaded + 1, events.end(),
                            [](const Event& event) { return event.kind == "said"; }))
@@ -394,9 +442,9 @@ TEST_F(NapwellWindows, AMinuteAfterStartTheIdlingPairCountsTheFirstMinuteAndStop
   ASSERT_EQ(started.size(), 2u);
   const std::optional<Event> idling = NextLine(std::chrono::seconds(75));
   ASSERT_TRUE(idling) << "no minute tick";
-  EXPECT_GE(MicrosecondsOf(*idling) - MicrosecondsOf(started[0]), 59'000'000)
+  EXPECT_GE(idling->Microseconds() - started[0].Microseconds(), 59'000'000)
       << "the tick came before its minute";
-  EXPECT_EQ(idling->fields.at(2), Announcement(" napwell by tarvish, idling."));
+  EXPECT_EQ(idling->Text(), Announcement(" napwell by tarvish, idling."));
   ExpectNapwellSays({Announcement(" (u: sam) (r: lunch) (t: 0/h:1/m)")});
   EXPECT_TRUE(ScreenShowsSoon(counters, [&](const Pixels& p) { return p != zero; }))
       << "the counters still show 0";
