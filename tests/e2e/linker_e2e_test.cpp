@@ -54,6 +54,20 @@ TEST_F(Linker, SendPostsTheLinkLineAsTypedAndKeepsTheBoxesUntilClear) {
   ExpectNapwellSays({kEmptyLink});
 }
 
+// A click on the bare title picture activates the linker and gives the keyboard to the site name
+// box; Tab moves it to the site url box.
+TEST_F(Linker, AfterAClickOnItsTitleBarTheKeysGoToTheSiteNameThenByTabToTheSiteUrl) {
+  const auto main = NapwellWindowNow(e2e::NapwellWindow::Main);
+  ASSERT_TRUE(main);
+  ASSERT_TRUE(Click(*main, layout::kBareTitleBar));
+  ClickOn(layout::kBareTitleBar);
+  ASSERT_TRUE(e2e::TypeText(session_.display(), "name"));
+  ASSERT_TRUE(e2e::PressKey(session_.display(), "Tab"));
+  ASSERT_TRUE(e2e::TypeText(session_.display(), "url"));
+  ClickOn(layout::kLinkerSend);
+  ExpectNapwellSays({"< a href=url>name</a>"});
+}
+
 TEST_F(Linker, SendReleasedAwayFromTheButtonStillSends) {
   TypeSite("a", "b");
   const e2e::ScreenPoint send = e2e::ToScreen(linker_, layout::kLinkerSend);

@@ -3,8 +3,9 @@
 namespace napwell {
 namespace {
 constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
-// A tool window has no taskbar entry.
-constexpr DWORD kExStyle = WS_EX_TOOLWINDOW;
+// A tool window has no taskbar entry; a control parent has the keyboard of a dialog (Tab and
+// Shift+Tab go through its boxes), which the event loop gives it.
+constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 }  // namespace
 
 void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place) {

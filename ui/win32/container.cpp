@@ -112,6 +112,16 @@ LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_CAPTURECHANGED:
       if (reinterpret_cast<HWND>(lparam) != hwnd_) press_.Abandon();
       return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wparam) == WA_INACTIVE) {
+        RememberFocus();
+      } else if (!HIWORD(wparam)) {
+        RestoreFocus();
+      }
+      return 0;
+    case WM_SETFOCUS:
+      RestoreFocus();
+      return 0;
     case WM_SETCURSOR:
       if (look_.cursor && reinterpret_cast<HWND>(wparam) == hwnd_ && LOWORD(lparam) == HTCLIENT) {
         SetCursor(look_.cursor);
@@ -167,6 +177,22 @@ void Container::PaintFrameEdge(HDC dc, const RECT& client) {
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, look_.caption_colour.Resolve());
   TextOutW(dc, caption_area.left + 2, 0, caption.c_str(), static_cast<int>(caption.size()));
+}
+
+void Container::RememberFocus() {
+  const HWND focus = GetFocus();
+  if (focus && IsChild(hwnd_, focus)) focus_when_left_ = focus;
+}
+
+// A window that becomes active, by a click anywhere on it (its title bar too) or by showing, gives
+// the keyboard back to the control that had it when the window was left, or else to its first tab
+// stop (the handle box, the site name box, the list), so that what is typed goes into a box.
+void Container::RestoreFocus() {
+  HWND target = focus_when_left_;
+  if (!target || !IsChild(hwnd_, target) || !IsWindowVisible(target)) {
+    target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+  }
+  if (target && IsChild(hwnd_, target)) SetFocus(target);
 }
 
 MouseTarget Container::LabelAt(LPARAM point) const {

@@ -61,12 +61,15 @@ class Container {
   void Release(MouseButton button, LPARAM point);
   void Move(LPARAM point);
   void Invalidate(const Label& label);
+  void RememberFocus();
+  void RestoreFocus();
 
   ContainerLook look_;
   HWND hwnd_ = nullptr;
   std::deque<Label> labels_;  // back to front
   PressTracker press_;
   std::vector<WindowTimer*> timers_;
+  HWND focus_when_left_ = nullptr;  // the control inside that had the keyboard
 };
 
 }  // namespace napwell

@@ -15,6 +15,8 @@ constexpr TwipRect kSiteUrlBox{960, 255, 735, 270};
 constexpr TwipRect kSend{120, 240, 735, 195};
 constexpr TwipRect kClear{960, 240, 735, 195};
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+// A frame that holds a box: Tab looks for tab stops inside it.
+constexpr DWORD kHoldsBoxes = WS_EX_CONTROLPARENT;
 
 Label FieldLabel(const std::string& caption, const TwipRect& place) {
   return {.caption = caption, .place = place, .transparent = true, .text = colours::kDarkGreen};
@@ -52,9 +54,6 @@ LinkerWindowView::LinkerWindowView(const UiResources& resources, EventLoop& loop
   send.mouse_up = [this] { Send(); };
   clear.mouse_down = [this] { send_clear_frame_.SetVisible(*clear_overlay_, true); };
   clear.mouse_up = [this] { Clear(); };
-
-  site_name_box_.next_in_tab_order = &site_url_box_;
-  site_url_box_.next_in_tab_order = &site_name_box_;
 }
 
 void LinkerWindowView::Show() {
@@ -77,7 +76,7 @@ void LinkerWindowView::EnsureCreated() {
   if (window_.hwnd()) return;
   CreateCaptionlessWindow(window_, resources_, kPlace);
   title_.Create(window_.hwnd());
-  site_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSiteFrame));
+  site_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kSiteFrame));
   send_clear_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSendClearFrame));
   site_name_box_.Create(site_frame_.hwnd(), kSiteNameBox, resources_.arial_6_75());
   site_url_box_.Create(site_frame_.hwnd(), kSiteUrlBox, resources_.arial_6_75());

@@ -15,6 +15,8 @@ constexpr TwipRect kTimeFrame{960, 720, 855, 735};
 constexpr TwipRect kBox{120, 165, 615, 270};  // Text1 in Frame1, Text2 in Frame2
 constexpr UINT kMinute = 60000;
 constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
+// A frame that holds a box: Tab looks for tab stops inside it.
+constexpr DWORD kHoldsBoxes = WS_EX_CONTROLPARENT;
 constexpr char kTitleHint[] = "napwell by tarvish";
 
 ContainerLook FrameLook(const UiResources& resources, const char* caption) {
@@ -61,8 +63,6 @@ MainWindowView::MainWindowView(const UiResources& resources, EventLoop& loop,
   AddStartStop();
   AddCounters();
   AddHoverHelp();
-  handle_box_.next_in_tab_order = &reason_box_;
-  reason_box_.next_in_tab_order = &handle_box_;
 }
 
 void MainWindowView::AddStartStop() {
@@ -110,8 +110,8 @@ void MainWindowView::AddHoverHelp() {
 void MainWindowView::Create() {
   CreateCaptionlessWindow(window_, resources_, kPlace);
   title_.Create(window_.hwnd());
-  handle_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kHandleFrame));
-  reason_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kReasonFrame));
+  handle_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kHandleFrame));
+  reason_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kReasonFrame));
   start_stop_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kStartStopFrame));
   time_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kTimeFrame));
   handle_box_.Create(handle_frame_.hwnd(), kBox, resources_.arial_6_75());

@@ -52,20 +52,7 @@ HBRUSH TextBox::Colourize(HDC dc) const {
 
 LRESULT CALLBACK TextBox::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = SubclassedWindow::Owner<TextBox>(window, &TextBox::Procedure);
-  switch (message) {
-    case WM_MOUSEMOVE:
-      if (self->mouse_move) self->mouse_move();
-      break;
-    case WM_KEYDOWN:
-      if (wparam == VK_TAB && self->next_in_tab_order) {
-        SetFocus(self->next_in_tab_order->hwnd());
-        return 0;
-      }
-      break;
-    case WM_CHAR:
-      if (wparam == L'\t') return 0;
-      break;
-  }
+  if (message == WM_MOUSEMOVE && self->mouse_move) self->mouse_move();
   return self->edit_.CallOwnProcedure(window, message, wparam, lparam);
 }
 

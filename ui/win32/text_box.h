@@ -30,8 +30,6 @@ class TextBox {
   void SetTextColour(Colour colour);
   HBRUSH Colourize(HDC dc) const;
 
-  // Tab and Shift+Tab move the focus here (the boxes of a window form a ring).
-  TextBox* next_in_tab_order = nullptr;
   std::function<void()> mouse_move;
 
  private:

@@ -1,0 +1,85 @@
+#pragma once
+// napwell beside the practice room, driven by hand: presses and releases of any mouse button at
+// points of its windows, keys, and the windows and pixels that show what came of them.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "tests/e2e/keyboard_typing.h"
+#include "tests/e2e/napwell_in_room.h"
+#include "tests/e2e/napwell_screen.h"
+
+namespace e2e {
+
+// X's button numbers.
+enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
+
+class NapwellByHand : public NapwellInRoom {
+ protected:
+  // The window's state once the condition holds for it; none when it did not within the timeout.
+  std::optional<TopLevelWindow> WaitForNapwellWindow(
+      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition,
+      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto windows = WaitForWindows(
+        [&](const std::vector<TopLevelWindow>& list) {
+          const auto window = FindWindowByHandle(list, handle);
+          return window && condition(*window);
+        },
+        timeout);
+    if (!windows) return std::nullopt;
+    return FindWindowByHandle(*windows, handle);
+  }
+
+  std::optional<TopLevelWindow> NapwellWindowByHandle(std::uint32_t handle) {
+    return FindWindowByHandle(room_->Windows(), handle);
+  }
+
+  bool MoveTo(const TopLevelWindow& window, TwipPoint point) {
+    const ScreenPoint at = ToScreen(window, point);
+    return session_.mouse().MoveTo(at.x, at.y);
+  }
+  bool ClickWith(const TopLevelWindow& window, TwipPoint point, MouseButton button) {
+    const ScreenPoint at = ToScreen(window, point);
+    return session_.mouse().Click(at.x, at.y, static_cast<int>(button));
+  }
+  bool PressAt(const TopLevelWindow& window, TwipPoint point,
+               MouseButton button = MouseButton::Left) {
+    return MoveTo(window, point) && session_.mouse().Press(static_cast<int>(button));
+  }
+  bool ReleaseButton(MouseButton button = MouseButton::Left) {
+    return session_.mouse().Release(static_cast<int>(button));
+  }
+
+  bool Type(const std::string& text) { return TypeText(session_.display(), text); }
+  bool Key(const std::string& key) { return PressKey(session_.display(), key); }
+
+  // The rectangle once it has been painted: a window not yet painted shows one flat colour.
+  Pixels PaintedLook(const PixelRect& rect) {
+    std::optional<Pixels> pixels =
+        WaitForPixels(session_.display(), rect, [](const Pixels& p) { return !p.IsUniform(); });
+    if (!pixels) ADD_FAILURE() << "nothing painted at " << rect.left << ", " << rect.top;
+    return pixels.value_or(Pixels{});
+  }
+  bool ShowsSoon(const PixelRect& rect, const std::function<bool(const Pixels&)>& condition) {
+    return WaitForPixels(session_.display(), rect, condition).has_value();
+  }
+  Pixels PixelsNow(const PixelRect& rect) {
+    std::optional<Pixels> pixels = CapturePixels(session_.display(), rect);
+    if (!pixels) ADD_FAILURE() << "could not read the screen at " << rect.left << ", " << rect.top;
+    return pixels.value_or(Pixels{});
+  }
+
+  // napwell still runs and reads the room: the owner's resetascii is answered, and its answer is
+  // the next line said, so nothing was said before it.
+  void ExpectNapwellAnswersNext() {
+    OwnerSays("resetascii");
+    ExpectNapwellSays({Announcement(" napwell by tarvish, reset ascii.")});
+  }
+};
+
+}  // namespace e2e
