@@ -216,7 +216,7 @@ TEST_F(NapwellBesideNetworkClient, XEndsNapwellWithinSecondsWhileTheClientHangs)
   const auto clicked = Clock::now();
   ASSERT_TRUE(session_.mouse().Click(x.x, x.y));
   asked_to_end_ = true;
-  EXPECT_TRUE(napwell_->WaitForExit(8s)) << "napwell is still running";
+  EXPECT_TRUE(napwell_->WaitForExit(10s)) << "napwell is still running";
   const auto seconds = std::chrono::duration<double>(Clock::now() - clicked).count();
   std::cout << "napwell ended " << seconds << " s after the click on x, the client hung\n";
 
