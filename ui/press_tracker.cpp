@@ -13,7 +13,7 @@ bool PressTracker::Press(MouseButton button, MouseTarget target) {
 std::optional<MouseRelease> PressTracker::Release(MouseButton button, MouseTarget under_pointer) {
   if (!held_ || button != button_) return std::nullopt;
   held_ = false;
-  return MouseRelease{target_, under_pointer == target_};
+  return MouseRelease{target_, button == MouseButton::Left && under_pointer == target_};
 }
 
 void PressTracker::Abandon() { held_ = false; }

@@ -1,12 +1,14 @@
 #pragma once
-// Where a container's mouse events go: a press captures the mouse for what was pressed, so that
-// the release goes there wherever the pointer has gone; a click is a press and a release on the
-// same label.
+// Where a container's mouse events go: a press of any button captures the mouse for what was
+// pressed, so that the release goes there wherever the pointer has gone; a click is a press and a
+// release of the primary button on the same label, as the toolkit's Click event is.
 #include <cstddef>
 #include <optional>
 
 namespace napwell {
 
+// Left is the primary button: the one whose messages are WM_LBUTTON*, whichever physical button
+// the system's button swap makes it.
 enum class MouseButton { Left, Right, Middle };
 
 // A label by its index, or none for the container's own surface.
@@ -14,7 +16,7 @@ using MouseTarget = std::optional<std::size_t>;
 
 struct MouseRelease {
   MouseTarget target;  // what was pressed
-  bool click = false;  // released over the same target
+  bool click = false;  // the primary button, released over the same target
 };
 
 class PressTracker {

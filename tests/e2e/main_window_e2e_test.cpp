@@ -11,6 +11,7 @@
 namespace {
 
 using e2e::Announcement;
+using e2e::MouseButton;
 using e2e::NapwellWindow;
 using e2e::TopLevelWindow;
 namespace layout = e2e::layout;
@@ -61,6 +62,38 @@ TEST_F(MainWindowByHand, TheKeyboardGoesToTheBoxesInTabOrderAndComesBackToTheLas
   ASSERT_TRUE(Type("pat"));
   ASSERT_TRUE(Click(main_, layout::kMainStart));
   ExpectNapwellSays({kStarted, Announcement(" (u: pat) (r: lunch2)")});
+}
+
+// Click is the primary button's: a right or a middle click on a title-bar button does nothing,
+// while the start button's MouseDown and MouseUp answer the right button too.
+TEST_F(MainWindowByHand, OnlyThePrimaryButtonClicksTheTitleBarButtonsWhileStartAnswersAnyButton) {
+  const struct {
+    const char* name;
+    TopLevelWindow window;
+    e2e::TwipPoint point;
+  } buttons[] = {{"commands -", commands_, layout::kMinimize},
+                 {"commands x", commands_, layout::kClose},
+                 {"main ^", main_, layout::kRoll},
+                 {"main -", main_, layout::kMinimize},
+                 {"main x", main_, layout::kClose}};
+  for (const auto& button : buttons) {
+    for (const MouseButton other : {MouseButton::Right, MouseButton::Middle}) {
+      ASSERT_TRUE(ClickWith(button.window, button.point, other)) << button.name;
+    }
+  }
+  ExpectNapwellAnswersNext();
+  const auto windows = room_->Windows();
+  for (const TopLevelWindow& before : {main_, commands_}) {
+    const auto now = e2e::FindWindowByHandle(windows, before.handle);
+    ASSERT_TRUE(now);
+    EXPECT_TRUE(now->visible);
+    EXPECT_FALSE(now->minimized);
+    EXPECT_EQ(now->height, before.height) << "rolled";
+  }
+
+  ASSERT_TRUE(PressAt(main_, layout::kMainStart, MouseButton::Right));
+  ASSERT_TRUE(ReleaseButton(MouseButton::Right));
+  ExpectNapwellSays({kStarted, Announcement(" (u: ) (r: )")});
 }
 
 }  // namespace

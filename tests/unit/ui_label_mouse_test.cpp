@@ -29,7 +29,8 @@ TEST(TopmostLabelAt, FindsTheFrontmostVisibleLabelUnderThePoint) {
   EXPECT_EQ(TopmostLabelAt(labels, {20, 20}), std::nullopt);
 }
 
-TEST(PressTracker, ReleaseGoesToThePressedTargetAndClicksOnlyOverIt) {
+// Every button's release goes to what it pressed (MouseUp); only the primary button clicks.
+TEST(PressTracker, ReleaseGoesToThePressedTargetAndClicksOnlyWithThePrimaryButtonOverIt) {
   struct Case {
     const char* what;
     MouseButton button;
@@ -39,11 +40,13 @@ TEST(PressTracker, ReleaseGoesToThePressedTargetAndClicksOnlyOverIt) {
   };
   const Case cases[] = {
       {"same label", MouseButton::Left, 3, 3, true},
-      {"right button", MouseButton::Right, 3, 3, true},
-      {"middle button", MouseButton::Middle, 3, 3, true},
+      {"right button on the same label", MouseButton::Right, 3, 3, false},
+      {"middle button on the same label", MouseButton::Middle, 3, 3, false},
       {"pointer moved off", MouseButton::Left, 3, std::nullopt, false},
       {"pointer moved to another label", MouseButton::Left, 3, 4, false},
+      {"right button moved to another label", MouseButton::Right, 3, 4, false},
       {"surface", MouseButton::Left, std::nullopt, std::nullopt, true},
+      {"right button on the surface", MouseButton::Right, std::nullopt, std::nullopt, false},
   };
   for (const Case& c : cases) {
     PressTracker tracker;
