@@ -1,6 +1,5 @@
 #include "client/lookups.h"
 
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string_view>
@@ -16,14 +15,17 @@ constexpr std::string_view kWelcomePrefix = "Welcome, ";
 
 }  // namespace
 
+// All four lookups are made, in order, even after one has found nothing.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window) {
   static const std::array<std::string, 4> kRoomChildClasses = {
       client_class::kRichText, client_class::kListbox, client_class::kIcon,
       client_class::kStatic};
-  return std::all_of(kRoomChildClasses.begin(), kRoomChildClasses.end(),
-                     [&](const std::string& class_name) {
-                       return ops.FindWindowExA(window, 0, class_name, std::nullopt) != 0;
-                     });
+  bool all_found = true;
+  for (const std::string& class_name : kRoomChildClasses) {
+    const bool found = ops.FindWindowExA(window, 0, class_name, std::nullopt) != 0;
+    all_found = all_found && found;
+  }
+  return all_found;
 }
 
 std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {

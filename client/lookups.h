@@ -12,7 +12,7 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window);
 WindowHandle LocateChatRoom(WindowOps& ops);
 // The same among the children of the given MDI area.
 WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area);
-// Whether the window has direct children of all four room classes.
+// Whether the window has direct children of all four room classes; it looks for each of the four.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
 // The name in the "Welcome, NAME!" captions among the MDI children; empty if there is none, or
 // when two of them name different people.

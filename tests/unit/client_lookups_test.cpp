@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "client/lookups.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_window_tree.h"
@@ -40,6 +43,47 @@ TEST_F(LookupsTest, ChatRoomIsTheFirstMdiChildWithAllFourClassesAsDirectChildren
 
   const FakeRoom room = client.AddRoom("User1");
   EXPECT_EQ(LocateChatRoom(tree), room.window);
+}
+
+// The walk as the client sees it: every MDI child it visits is asked for all four room classes,
+// in order, also after one of them was not found.
+TEST_F(LookupsTest, EveryVisitedChildIsAskedForAllFourRoomClassesInOrder) {
+  const std::vector<std::string> room_classes = {"RICHCNTL", "_AOL_Listbox", "_AOL_Icon",
+                                                 "_AOL_Static"};
+  const WindowHandle no_rich_text = client.AddMdiChild("No rich text");
+  for (std::size_t i = 1; i < room_classes.size(); ++i) tree.Add(no_rich_text, room_classes[i]);
+  const WindowHandle bare = client.AddMdiChild("Bare");
+  const FakeRoom room = client.AddRoom("User1");
+  // What each child holds of the four classes, in their order; 0 where it has none.
+  const auto first_of_each = [&](WindowHandle child) {
+    std::vector<WindowHandle> found;
+    for (const std::string& class_name : room_classes) {
+      found.push_back(tree.FindWindowExA(child, 0, class_name, std::nullopt));
+    }
+    return found;
+  };
+  const std::vector<WindowHandle> in_no_rich_text = first_of_each(no_rich_text);
+  const std::vector<WindowHandle> in_room = first_of_each(room.window);
+
+  const std::size_t before = tree.Lookups().size();
+  EXPECT_EQ(LocateChatRoom(tree), room.window);
+
+  std::vector<WindowLookup> expected = {
+      {0, 0, "AOL Frame25", std::nullopt, client.frame()},
+      {client.frame(), 0, "MDIClient", std::nullopt, client.mdi_area()},
+  };
+  const auto visit = [&](WindowHandle after, WindowHandle child,
+                         const std::vector<WindowHandle>& found) {
+    expected.push_back({client.mdi_area(), after, "AOL Child", std::nullopt, child});
+    for (std::size_t i = 0; i < room_classes.size(); ++i) {
+      expected.push_back({child, 0, room_classes[i], std::nullopt, found[i]});
+    }
+  };
+  visit(0, no_rich_text, in_no_rich_text);
+  visit(no_rich_text, bare, {0, 0, 0, 0});
+  visit(bare, room.window, in_room);
+  const std::vector<WindowLookup> seen(tree.Lookups().begin() + before, tree.Lookups().end());
+  EXPECT_EQ(seen, expected);
 }
 
 TEST_F(LookupsTest, OfTwoRoomsTheFrontmostIsTheChatRoom) {

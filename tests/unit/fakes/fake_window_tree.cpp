@@ -46,6 +46,13 @@ void PrintTo(const WindowMessage& message, std::ostream* out) {
   if (message.message == wm::kSetText) *out << " \"" << message.text << '"';
 }
 
+void PrintTo(const WindowLookup& lookup, std::ostream* out) {
+  *out << std::hex << std::showbase << "under " << lookup.parent << " after " << lookup.start_child
+       << " \"" << lookup.class_name << "\" "
+       << (lookup.caption ? "\"" + *lookup.caption + "\"" : std::string("any caption")) << " -> "
+       << lookup.found << std::dec;
+}
+
 WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam,
                    std::intptr_t lparam) {
   return {window, message, wparam, lparam, "", false};
@@ -145,6 +152,14 @@ WindowHandle FakeWindowTree::FindWindowA(const std::string& class_name,
 WindowHandle FakeWindowTree::FindWindowExA(WindowHandle parent, WindowHandle start_child,
                                            const std::string& class_name,
                                            const std::optional<std::string>& caption) {
+  const WindowHandle found = Find(parent, start_child, class_name, caption);
+  lookups_.push_back({parent, start_child, class_name, caption, found});
+  return found;
+}
+
+WindowHandle FakeWindowTree::Find(WindowHandle parent, WindowHandle start_child,
+                                  const std::string& class_name,
+                                  const std::optional<std::string>& caption) const {
   if (parent != 0 && !Exists(parent)) return 0;
   const std::vector<WindowHandle> children = Children(parent);
   auto next = children.begin();

@@ -15,6 +15,8 @@
 //   the reactions attached to that window and message run, in the order attached. Posted messages
 //   are handled at once, like sent ones.
 //   SendMessageA and SendSetText return whether the window handled the message.
+// - Every FindWindowA and FindWindowExA is recorded in order with what it found; FindWindowA is
+//   recorded as the lookup under parent 0 from start child 0 that it is.
 // - ReadTextByMessage returns a window's text; it is a read, not recorded.
 // - A window made unanswering (a hung client) handles nothing: messages to it are recorded and
 //   have no effect, sends return false and reads return none.
@@ -44,6 +46,18 @@ struct WindowMessage {
 
 // How GoogleTest shows a record, e.g. "sent 0x1008 WM 0xc (0, 0) \"hello\"".
 void PrintTo(const WindowMessage& message, std::ostream* out);
+
+struct WindowLookup {
+  WindowHandle parent = 0;
+  WindowHandle start_child = 0;
+  std::string class_name;
+  std::optional<std::string> caption;
+  WindowHandle found = 0;
+  friend bool operator==(const WindowLookup&, const WindowLookup&) = default;
+};
+
+// e.g. "under 0x1001 after 0 \"RICHCNTL\" any caption -> 0x1004".
+void PrintTo(const WindowLookup& lookup, std::ostream* out);
 
 // Shorthands for expected records.
 WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam = 0,
@@ -77,6 +91,7 @@ class FakeWindowTree final : public WindowOps {
   void SetAnswering(WindowHandle window, bool answering);
 
   const std::vector<WindowMessage>& Messages() const { return messages_; }
+  const std::vector<WindowLookup>& Lookups() const { return lookups_; }
   std::vector<WindowMessage> MessagesTo(WindowHandle window) const;
 
   WindowHandle FindWindowA(const std::string& class_name,
@@ -106,6 +121,8 @@ class FakeWindowTree final : public WindowOps {
     Reaction reaction;
   };
 
+  WindowHandle Find(WindowHandle parent, WindowHandle start_child, const std::string& class_name,
+                    const std::optional<std::string>& caption) const;
   bool Answers(WindowHandle window) const;
   // Records the message and, when the window answers, handles it; whether it did.
   bool Deliver(const WindowMessage& message);
@@ -115,6 +132,7 @@ class FakeWindowTree final : public WindowOps {
   std::map<WindowHandle, std::vector<WindowHandle>> children_;
   std::vector<AttachedReaction> reactions_;
   std::vector<WindowMessage> messages_;
+  std::vector<WindowLookup> lookups_;
   WindowHandle next_handle_ = 0x1000;
 };
 
