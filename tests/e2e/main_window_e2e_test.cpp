@@ -183,4 +183,24 @@ TEST_F(MainWindowByHand, EachControlOfTheHoverHelpShowsItsTextInTheHintLabelUnti
       << "a place without hover help changed the hint";
 }
 
+// A press on a drag source that moves nothing still settles the window: left 10 pixels from the
+// screen's left edge by another program, it snaps onto the edge.
+TEST_F(MainWindowByHand, APressOnEitherDragSourceThatMovesNothingStillSnapsTheWindowToTheEdge) {
+  const struct {
+    const char* name;
+    TwipPoint point;
+  } drag_sources[] = {{"the title picture", layout::kBareTitleBar}, {"the title", layout::kTitle}};
+  for (const auto& source : drag_sources) {
+    SCOPED_TRACE(source.name);
+    ASSERT_TRUE(MoveFromOutside(main_, 10, main_.top));
+    const auto moved = WaitForNapwellWindow(
+        main_.handle, [](const TopLevelWindow& window) { return window.left == 10; });
+    ASSERT_TRUE(moved) << "the window did not move to x = 10";
+    ASSERT_TRUE(Click(*moved, source.point));
+    EXPECT_TRUE(WaitForNapwellWindow(main_.handle, [&](const TopLevelWindow& window) {
+      return window.left == 0 && window.top == main_.top;
+    })) << "not snapped to the left edge";
+  }
+}
+
 }  // namespace
