@@ -3,26 +3,29 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
-#include "tests/e2e/keyboard_typing.h"
-#include "tests/e2e/napwell_in_room.h"
+#include "tests/e2e/napwell_by_hand.h"
 #include "tests/e2e/napwell_layout.h"
 
 namespace {
 
 using e2e::Announcement;
 using e2e::TopLevelWindow;
+using e2e::TwipsToPixels;
 namespace layout = e2e::layout;
 
 constexpr char kEmptyLink[] = "< a href=></a>";
+const std::string kLinkerLoaded = Announcement(" napwell by tarvish, linker loaded.");
+const std::string kLinkerUnloaded = Announcement(" napwell by tarvish, linker unloaded.");
 
-class Linker : public e2e::NapwellInRoom {
+class Linker : public e2e::NapwellByHand {
  protected:
   void SetUp() override {
-    NapwellInRoom::SetUp();
+    NapwellByHand::SetUp();
     if (HasFatalFailure()) return;
     OwnerSays("linker");
-    ExpectNapwellSays({Announcement(" napwell by tarvish, linker loaded.")});
+    ExpectNapwellSays({kLinkerLoaded});
     const auto linker = NapwellWindowNow(e2e::NapwellWindow::Linker);
     ASSERT_TRUE(linker && linker->visible) << "the linker is not shown";
     linker_ = *linker;
@@ -32,9 +35,9 @@ class Linker : public e2e::NapwellInRoom {
 
   void TypeSite(const std::string& name, const std::string& url) {
     ClickOn(layout::kLinkerSiteNameBox);
-    ASSERT_TRUE(e2e::TypeText(session_.display(), name));
+    ASSERT_TRUE(Type(name));
     ClickOn(layout::kLinkerSiteUrlBox);
-    ASSERT_TRUE(e2e::TypeText(session_.display(), url));
+    ASSERT_TRUE(Type(url));
   }
 
   TopLevelWindow linker_;
@@ -61,9 +64,9 @@ TEST_F(Linker, AfterAClickOnItsTitleBarTheKeysGoToTheSiteNameThenByTabToTheSiteU
   ASSERT_TRUE(main);
   ASSERT_TRUE(Click(*main, layout::kBareTitleBar));
   ClickOn(layout::kBareTitleBar);
-  ASSERT_TRUE(e2e::TypeText(session_.display(), "name"));
-  ASSERT_TRUE(e2e::PressKey(session_.display(), "Tab"));
-  ASSERT_TRUE(e2e::TypeText(session_.display(), "url"));
+  ASSERT_TRUE(Type("name"));
+  ASSERT_TRUE(Key("Tab"));
+  ASSERT_TRUE(Type("url"));
   ClickOn(layout::kLinkerSend);
   ExpectNapwellSays({"< a href=url>name</a>"});
 }
@@ -98,6 +101,91 @@ TEST_F(Linker, ItsXEmptiesTheBoxesAnnouncesWithTheCurrentAsciiAndHidesIt) {
             std::vector<int>({linker_.left, linker_.top}));
   ClickOn(layout::kLinkerSend);
   ExpectNapwellSays({kEmptyLink});
+}
+
+// Rolled up to 340 twips and moved, the linker comes back after its "x" and the owner's linker
+// where it was and still rolled up; "v" then rolls it down to 1430 twips.
+TEST_F(Linker, ItsRollStateAndPlaceSurviveItsXAndTheOwnersLinker) {
+  const e2e::ScreenPoint title = e2e::ToScreen(linker_, layout::kTitle);
+  ASSERT_TRUE(session_.mouse().Drag(title.x, title.y, title.x + 60, title.y + 40));
+  const auto moved = WaitForNapwellWindow(linker_.handle, [&](const TopLevelWindow& window) {
+    return window.left == linker_.left + 60 && window.top == linker_.top + 40;
+  });
+  ASSERT_TRUE(moved) << "the drag by the title did not move the linker";
+
+  ASSERT_TRUE(Click(*moved, layout::kRoll));
+  const auto rolled = WaitForNapwellWindow(linker_.handle, [](const TopLevelWindow& window) {
+    return window.height == TwipsToPixels(340);
+  });
+  ASSERT_TRUE(rolled) << "not rolled up to 340 twips";
+  EXPECT_EQ(std::vector<int>({rolled->left, rolled->top, rolled->width}),
+            std::vector<int>({moved->left, moved->top, moved->width}));
+
+  ASSERT_TRUE(Click(*rolled, layout::kClose));
+  ExpectNapwellSays({kLinkerUnloaded});
+  ASSERT_TRUE(WaitForNapwellWindow(linker_.handle,
+                                   [](const TopLevelWindow& window) { return !window.visible; }));
+  OwnerSays("linker");
+  ExpectNapwellSays({kLinkerLoaded});
+  const auto again = WaitForNapwellWindow(
+      linker_.handle, [](const TopLevelWindow& window) { return window.visible; });
+  ASSERT_TRUE(again);
+  EXPECT_EQ(std::vector<int>({again->left, again->top, again->height}),
+            std::vector<int>({rolled->left, rolled->top, rolled->height}));
+
+  ASSERT_TRUE(Click(*again, layout::kRoll));
+  EXPECT_TRUE(WaitForNapwellWindow(linker_.handle, [](const TopLevelWindow& window) {
+    return window.height == TwipsToPixels(1430);
+  })) << "\"v\" did not roll it down to 1430 twips";
+}
+
+// The linker's title picture has no handler: a drag that begins on it moves nothing and settles
+// nothing, where a press on the title settles the window onto a near edge.
+TEST_F(Linker, ItsBareTitlePictureNeitherDragsNorSettlesItButItsTitleDoes) {
+  ASSERT_TRUE(MoveFromOutside(linker_, 10, linker_.top));
+  const auto near_edge = WaitForNapwellWindow(
+      linker_.handle, [](const TopLevelWindow& window) { return window.left == 10; });
+  ASSERT_TRUE(near_edge) << "the linker did not move to x = 10";
+
+  const e2e::ScreenPoint bare = e2e::ToScreen(*near_edge, layout::kBareTitleBar);
+  ASSERT_TRUE(session_.mouse().Drag(bare.x, bare.y, bare.x + 60, bare.y + 40));
+  ExpectNapwellAnswersNext();
+  const auto after_drag = NapwellWindowByHandle(linker_.handle);
+  ASSERT_TRUE(after_drag);
+  EXPECT_EQ(std::vector<int>({after_drag->left, after_drag->top}),
+            std::vector<int>({10, linker_.top}));
+
+  ASSERT_TRUE(Click(*after_drag, layout::kTitle));
+  EXPECT_TRUE(WaitForNapwellWindow(linker_.handle, [&](const TopLevelWindow& window) {
+    return window.left == 0 && window.top == linker_.top;
+  })) << "a press on the title did not snap the linker onto the edge";
+}
+
+// Each button's pressed overlay shows from the press to the release, also while the pointer is
+// away from the button, and is gone after a release away from it; send has sent by then.
+TEST_F(Linker, SendAndClearShowTheirOverlaysWhileHeldAndHideThemAfterAReleaseAwayFromThem) {
+  const struct {
+    const char* name;
+    e2e::TwipRect rect;
+    std::vector<std::string> said;
+  } buttons[] = {{"send", {120, 240, 735, 195}, {kEmptyLink}}, {"clear", {960, 240, 735, 195}, {}}};
+  for (const auto& button : buttons) {
+    SCOPED_TRACE(button.name);
+    const e2e::PixelRect rect = e2e::ScreenRect(linker_, button.rect, {0, 840});
+    const e2e::Pixels released = PaintedLook(rect);
+    ASSERT_TRUE(PressAt(linker_, e2e::Centre(button.rect, {0, 840})));
+    EXPECT_TRUE(ShowsSoon(rect, [&](const e2e::Pixels& p) { return p != released; }))
+        << "no pressed overlay while held";
+    session_.Screenshot(std::string(button.name) + "-held");
+    const e2e::ScreenPoint away = e2e::ToScreen(linker_, {907, 127});
+    ASSERT_TRUE(session_.mouse().MoveTo(away.x, away.y + 200));
+    EXPECT_NE(PixelsNow(rect), released) << "the overlay went before the release";
+    ASSERT_TRUE(ReleaseButton());
+    ExpectNapwellSays(button.said);
+    EXPECT_TRUE(ShowsSoon(rect, [&](const e2e::Pixels& p) { return p == released; }))
+        << "the overlay stayed after the release";
+  }
+  ExpectNapwellAnswersNext();
 }
 
 }  // namespace
