@@ -192,14 +192,7 @@ TEST_F(MainWindowByHand, APressOnEitherDragSourceThatMovesNothingStillSnapsTheWi
   } drag_sources[] = {{"the title picture", layout::kBareTitleBar}, {"the title", layout::kTitle}};
   for (const auto& source : drag_sources) {
     SCOPED_TRACE(source.name);
-    ASSERT_TRUE(MoveFromOutside(main_, 10, main_.top));
-    const auto moved = WaitForNapwellWindow(
-        main_.handle, [](const TopLevelWindow& window) { return window.left == 10; });
-    ASSERT_TRUE(moved) << "the window did not move to x = 10";
-    ASSERT_TRUE(Click(*moved, source.point));
-    EXPECT_TRUE(WaitForNapwellWindow(main_.handle, [&](const TopLevelWindow& window) {
-      return window.left == 0 && window.top == main_.top;
-    })) << "not snapped to the left edge";
+    ExpectAClickThereSnapsItOntoTheLeftEdge(main_, source.point);
   }
 }
 

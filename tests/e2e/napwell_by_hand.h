@@ -63,6 +63,19 @@ class NapwellByHand : public NapwellInRoom {
     return moved.exit_status == 0;
   }
 
+  // A press and release at the point that moves nothing settles the window: left 10 pixels from
+  // the screen's left edge from outside, it snaps onto the edge.
+  void ExpectAClickThereSnapsItOntoTheLeftEdge(const TopLevelWindow& window, TwipPoint point) {
+    ASSERT_TRUE(MoveFromOutside(window, 10, window.top));
+    const auto moved = WaitForNapwellWindow(
+        window.handle, [](const TopLevelWindow& now) { return now.left == 10; });
+    ASSERT_TRUE(moved) << "the window did not move to x = 10";
+    ASSERT_TRUE(Click(*moved, point));
+    EXPECT_TRUE(WaitForNapwellWindow(window.handle, [&](const TopLevelWindow& now) {
+      return now.left == 0 && now.top == window.top;
+    })) << "not snapped onto the left edge";
+  }
+
   bool Type(const std::string& text) { return TypeText(session_.display(), text); }
   bool Key(const std::string& key) { return PressKey(session_.display(), key); }
 
