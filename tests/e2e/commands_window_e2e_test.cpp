@@ -54,7 +54,7 @@ TEST_F(CommandsWindowByHand, ChoosingARowOnlySelectsIt) {
   ASSERT_TRUE(Key("Return"));
   ASSERT_TRUE(Click(commands_, {600, 420}));
   ASSERT_TRUE(Click(commands_, {600, 420}));
-  session_.Screenshot("row-selected");
+  KeepPictureOf(commands_.handle, "commands");
 
   ExpectNapwellAnswersNext();
   const auto windows = room_->Windows();

@@ -67,6 +67,7 @@ TEST_F(Linker, AfterAClickOnItsTitleBarTheKeysGoToTheSiteNameThenByTabToTheSiteU
   ASSERT_TRUE(Type("name"));
   ASSERT_TRUE(Key("Tab"));
   ASSERT_TRUE(Type("url"));
+  KeepPictureOf(linker_.handle, "linker");
   ClickOn(layout::kLinkerSend);
   ExpectNapwellSays({"< a href=url>name</a>"});
 }

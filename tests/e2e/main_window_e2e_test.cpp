@@ -181,6 +181,7 @@ TEST_F(MainWindowByHand, EachControlOfTheHoverHelpShowsItsTextInTheHintLabelUnti
   ExpectNapwellAnswersNext();
   EXPECT_EQ(e2e::InkOf(PixelsNow(e2e::ScreenRect(main_, kHintInside))), ink.at("day(s) idle"))
       << "a place without hover help changed the hint";
+  KeepPictureOf(main_.handle, "main");
 }
 
 // A press on a drag source that moves nothing still settles the window: left 10 pixels from the

@@ -95,6 +95,16 @@ class NapwellByHand : public NapwellInRoom {
     return pixels.value_or(Pixels{});
   }
 
+  // A screenshot as <name>.png and the window alone, frame included, as <name>-window.png, both
+  // kept with the test's artifacts.
+  void KeepPictureOf(std::uint32_t handle, const std::string& name) {
+    const auto window = NapwellWindowByHandle(handle);
+    ASSERT_TRUE(window) << "no window to picture";
+    EXPECT_TRUE(CropPng(session_.Screenshot(name),
+                        {window->left, window->top, window->width, window->height},
+                        session_.artifacts_dir() + "/" + name + "-window.png"));
+  }
+
   // napwell still runs and reads the room: the owner's resetascii is answered, and its answer is
   // the next line said, so nothing was said before it.
   void ExpectNapwellAnswersNext() {
