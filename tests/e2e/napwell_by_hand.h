@@ -57,9 +57,9 @@ class NapwellByHand : public NapwellInRoom {
 
   // Moves the window's outer top-left corner there, in screen pixels, as another program can.
   bool MoveFromOutside(const TopLevelWindow& window, int left, int top) {
-    const RunResult moved =
-        session_.RunWin32(Session::Win32Exe("tests/win/move_window.exe"),
-                          {std::to_string(window.handle), std::to_string(left), std::to_string(top)});
+    const RunResult moved = session_.RunWin32(
+        Session::Win32Exe("tests/win/move_window.exe"),
+        {std::to_string(window.handle), std::to_string(left), std::to_string(top)});
     return moved.exit_status == 0;
   }
 
