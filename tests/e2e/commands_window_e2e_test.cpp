@@ -21,11 +21,7 @@ class CommandsWindowByHand : public e2e::NapwellByHand {
   void SetUp() override {
     NapwellByHand::SetUp();
     if (HasFatalFailure()) return;
-    const auto main = ShownNapwellWindow(NapwellWindow::Main);
-    const auto commands = ShownNapwellWindow(NapwellWindow::Commands);
-    ASSERT_TRUE(main && commands) << "the main and the commands window are not both shown";
-    main_ = *main;
-    commands_ = *commands;
+    FindMainAndCommandsWindows();
   }
 
   // What list_rows prints of the window's list: its row count, top row and rows.
@@ -36,8 +32,6 @@ class CommandsWindowByHand : public e2e::NapwellByHand {
     return listed.output;
   }
 
-  TopLevelWindow main_;
-  TopLevelWindow commands_;
 };
 
 // A row chosen by a click, a double click and the keys is selected, and that is all: nothing is

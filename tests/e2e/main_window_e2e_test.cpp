@@ -66,11 +66,7 @@ class MainWindowByHand : public e2e::NapwellByHand {
   void SetUp() override {
     NapwellByHand::SetUp();
     if (HasFatalFailure()) return;
-    const auto main = ShownNapwellWindow(NapwellWindow::Main);
-    const auto commands = ShownNapwellWindow(NapwellWindow::Commands);
-    ASSERT_TRUE(main && commands) << "the main and the commands window are not both shown";
-    main_ = *main;
-    commands_ = *commands;
+    FindMainAndCommandsWindows();
   }
 
   // The ink of each text in the main window's font, Arial 6.75, on this display.
@@ -101,8 +97,6 @@ class MainWindowByHand : public e2e::NapwellByHand {
     ASSERT_TRUE(Click(main_, layout::kBareTitleBar));
   }
 
-  TopLevelWindow main_;
-  TopLevelWindow commands_;
 };
 
 // The boxes' texts reach the room in the status lines of start, so they show where each key went.

@@ -21,6 +21,16 @@ enum class MouseButton { Left = 1, Middle = 2, Right = 3 };
 
 class NapwellByHand : public NapwellInRoom {
  protected:
+  // Reads where the main and the commands window stand once both are shown, into main_ and
+  // commands_.
+  void FindMainAndCommandsWindows() {
+    const auto main = ShownNapwellWindow(NapwellWindow::Main);
+    const auto commands = ShownNapwellWindow(NapwellWindow::Commands);
+    ASSERT_TRUE(main && commands) << "the main and the commands window are not both shown";
+    main_ = *main;
+    commands_ = *commands;
+  }
+
   // The window's state once the condition holds for it; none when it did not within the timeout.
   std::optional<TopLevelWindow> WaitForNapwellWindow(
       std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition,
@@ -111,6 +121,9 @@ class NapwellByHand : public NapwellInRoom {
     OwnerSays("resetascii");
     ExpectNapwellSays({Announcement(" napwell by tarvish, reset ascii.")});
   }
+
+  TopLevelWindow main_;
+  TopLevelWindow commands_;
 };
 
 }  // namespace e2e

@@ -24,15 +24,9 @@
 #include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "practice/escaping.h"
+#include "tests/win/wide_text.h"
 
 namespace {
-
-std::string Utf8FromWide(const wchar_t* wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-  std::string text(size > 0 ? size - 1 : 0, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
-  return text;
-}
 
 void Print(const std::string& what, const std::string& text) {
   std::printf("%s %s\n", what.c_str(), practice::EscapeBytes(text).c_str());

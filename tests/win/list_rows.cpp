@@ -17,20 +17,12 @@
 #include <string_view>
 
 #include "practice/event_line.h"
+#include "tests/win/wide_text.h"
 
 namespace {
 
 void Print(std::initializer_list<std::string_view> fields) {
   std::fputs(practice::FormatEventLine(fields).c_str(), stdout);
-}
-
-std::string Utf8FromWide(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
 }
 
 void PrintRows(HWND list) {

@@ -17,21 +17,13 @@
 #include <string>
 
 #include "practice/event_line.h"
+#include "tests/win/wide_text.h"
 
 namespace {
 
 constexpr int kCanvasWidth = 600;
 constexpr int kCanvasHeight = 80;
 constexpr int kMargin = 8;
-
-std::string Utf8FromWide(const std::wstring& wide) {
-  const int size = WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string text(size, '\0');
-  WideCharToMultiByte(CP_UTF8, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                      nullptr, nullptr);
-  return text;
-}
 
 // The ink rows of the text drawn black on white.
 std::string InkRows(HDC dc, const DWORD* pixels, const std::wstring& text) {

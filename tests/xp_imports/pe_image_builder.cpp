@@ -25,12 +25,12 @@ std::size_t AppendString(std::vector<std::byte>& bytes, std::string_view text) {
   return offset;
 }
 
-std::vector<std::byte> ImportSection(const PeImageSpec& spec) {
-  const std::size_t entry_size = spec.pe32_plus ? 8 : 4;
+std::vector<std::byte> ImportSection(const PeImageLayout& layout) {
+  const std::size_t entry_size = layout.pe32_plus ? 8 : 4;
   const std::uint64_t by_ordinal = std::uint64_t{1} << (entry_size * 8 - 1);
-  std::vector<std::byte> section((spec.imports.size() + 1) * kDescriptorSize);
-  for (std::size_t d = 0; d < spec.imports.size(); ++d) {
-    const auto& dll = spec.imports[d];
+  std::vector<std::byte> section((layout.imports.size() + 1) * kDescriptorSize);
+  for (std::size_t d = 0; d < layout.imports.size(); ++d) {
+    const auto& dll = layout.imports[d];
     const std::size_t table_size = (dll.functions.size() + 1) * entry_size;
     const std::size_t lookup_table = section.size();
     const std::size_t address_table = lookup_table + table_size;
@@ -46,12 +46,12 @@ std::vector<std::byte> ImportSection(const PeImageSpec& spec) {
         AppendString(section, function);
         entry = kBuiltSectionRva + hint;
       }
-      if (spec.with_lookup_tables) Put(section, lookup_table + f * entry_size, entry, entry_size);
+      if (layout.with_lookup_tables) Put(section, lookup_table + f * entry_size, entry, entry_size);
       Put(section, address_table + f * entry_size, entry, entry_size);
     }
     const std::size_t name = AppendString(section, dll.name);
     const std::size_t descriptor = d * kDescriptorSize;
-    Put(section, descriptor, spec.with_lookup_tables ? kBuiltSectionRva + lookup_table : 0, 4);
+    Put(section, descriptor, layout.with_lookup_tables ? kBuiltSectionRva + lookup_table : 0, 4);
     Put(section, descriptor + 12, kBuiltSectionRva + name, 4);
     Put(section, descriptor + 16, kBuiltSectionRva + address_table, 4);
   }
@@ -60,7 +60,7 @@ std::vector<std::byte> ImportSection(const PeImageSpec& spec) {
 
 }  // namespace
 
-BuiltPeImage BuildPeImage(const PeImageSpec& spec) {
+BuiltPeImage BuildPeImage(const PeImageLayout& layout) {
   BuiltPeImage image;
   auto& bytes = image.bytes;
   Put(bytes, 0, 0x5A4D, 2);
@@ -69,24 +69,24 @@ BuiltPeImage BuildPeImage(const PeImageSpec& spec) {
   Put(bytes, kPeHeader, 0x00004550, 4);
 
   const std::size_t coff = kPeHeader + 4;
-  const std::size_t directories_at = spec.pe32_plus ? 112 : 96;
+  const std::size_t directories_at = layout.pe32_plus ? 112 : 96;
   const std::size_t optional_size = directories_at + 16 * 8;
-  Put(bytes, coff, spec.pe32_plus ? 0x8664 : 0x14C, 2);
+  Put(bytes, coff, layout.pe32_plus ? 0x8664 : 0x14C, 2);
   Put(bytes, coff + 2, 1, 2);
   Put(bytes, coff + 16, optional_size, 2);
 
   const std::size_t optional = coff + 20;
   image.optional_header = optional;
-  Put(bytes, optional, spec.pe32_plus ? 0x20B : 0x10B, 2);
-  Put(bytes, optional + 40, spec.os_version.major, 2);
-  Put(bytes, optional + 42, spec.os_version.minor, 2);
-  Put(bytes, optional + 48, spec.subsystem_version.major, 2);
-  Put(bytes, optional + 50, spec.subsystem_version.minor, 2);
+  Put(bytes, optional, layout.pe32_plus ? 0x20B : 0x10B, 2);
+  Put(bytes, optional + 40, layout.os_version.major, 2);
+  Put(bytes, optional + 42, layout.os_version.minor, 2);
+  Put(bytes, optional + 48, layout.subsystem_version.major, 2);
+  Put(bytes, optional + 50, layout.subsystem_version.minor, 2);
   Put(bytes, optional + directories_at - 4, 16, 4);
 
-  const std::vector<std::byte> section = ImportSection(spec);
+  const std::vector<std::byte> section = ImportSection(layout);
   image.import_directory = optional + directories_at + 8;
-  if (!spec.imports.empty()) {
+  if (!layout.imports.empty()) {
     Put(bytes, image.import_directory, kBuiltSectionRva, 4);
     Put(bytes, image.import_directory + 4, section.size(), 4);
   }

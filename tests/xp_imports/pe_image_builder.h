@@ -8,7 +8,7 @@
 
 namespace napwell {
 
-struct PeImageSpec {
+struct PeImageLayout {
   bool pe32_plus = false;
   PeVersion os_version{4, 0};
   PeVersion subsystem_version{4, 0};
@@ -29,6 +29,6 @@ struct BuiltPeImage {
 
 inline constexpr std::uint32_t kBuiltSectionRva = 0x1000;
 
-BuiltPeImage BuildPeImage(const PeImageSpec& spec);
+BuiltPeImage BuildPeImage(const PeImageLayout& layout);
 
 }  // namespace napwell

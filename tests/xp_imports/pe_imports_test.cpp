@@ -47,9 +47,9 @@ TEST(PeImports, ReadsHeaderVersionsAndImportsOfBothFormats) {
 }
 
 TEST(PeImports, ImageWithoutImportDirectoryImportsNothing) {
-  PeImageSpec spec;
-  spec.os_version = {5, 1};
-  const auto image = BuildPeImage(spec);
+  PeImageLayout layout;
+  layout.os_version = {5, 1};
+  const auto image = BuildPeImage(layout);
   const PeImports read = ReadPeImports(image.bytes);
   EXPECT_EQ(read.os_version, (PeVersion{5, 1}));
   EXPECT_TRUE(read.dlls.empty());
@@ -86,9 +86,9 @@ TEST(PeImports, DamagedImagesAreRejected) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    PeImageSpec spec;
-    spec.imports = kImports;
-    auto image = BuildPeImage(spec);
+    PeImageLayout layout;
+    layout.imports = kImports;
+    auto image = BuildPeImage(layout);
     c.damage(image);
     EXPECT_THROW(ReadPeImports(image.bytes), MalformedPe);
   }
