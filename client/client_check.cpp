@@ -122,8 +122,7 @@ ClientCheck CheckClient(WindowOps& ops, const std::function<EventLoop::Clock::ti
   lines.push_back(room != 0 ? Found("chat room", Quoted(ReadWindowCaption(ops, room)))
                             : NotFound("chat room", no_room));
 
-  const ChildWindows text_boxes(ops, room, client_class::kRichText);
-  const WindowHandle transcript = room == 0 ? 0 : text_boxes.Nth(1);
+  const WindowHandle transcript = NthChild(ops, room, client_class::kRichText, 1);
   std::optional<EventLoop::Clock::duration> read_time;
   bool transcript_answered = false;
   if (transcript != 0) {
@@ -137,7 +136,7 @@ ClientCheck CheckClient(WindowOps& ops, const std::function<EventLoop::Clock::ti
     lines.push_back(NotFound("transcript", room == 0 ? no_room : MissingTextBox("first")));
   }
 
-  const WindowHandle input_box = room == 0 ? 0 : text_boxes.Nth(2);
+  const WindowHandle input_box = NthChild(ops, room, client_class::kRichText, 2);
   if (input_box != 0) {
     lines.push_back(Found("input box"));
   } else {

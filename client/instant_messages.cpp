@@ -45,7 +45,7 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
     text_box = ops.FindWindowExA(im_window, 0, client_class::kRichText, std::nullopt);
     // The client builds the window one child at a time: until all nine icons exist, there is
     // no send icon, and an earlier icon must not be pressed in its place.
-    send_icon = ChildWindows(ops, im_window, client_class::kIcon).Nth(kSendIconPosition);
+    send_icon = NthChild(ops, im_window, client_class::kIcon, kSendIconPosition);
     return im_window != 0 && text_box != 0 && send_icon != 0;
   });
   if (!opened) return;

@@ -36,10 +36,8 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
 WindowHandle LocateChatRoom(WindowOps& ops) { return LocateChatRoom(ops, FindMdiArea(ops)); }
 
 WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area) {
-  for (WindowHandle child : ChildWindows(ops, mdi_area, client_class::kChild)) {
-    if (IsChatRoomWindow(ops, child)) return child;
-  }
-  return 0;
+  return FindChild(ops, mdi_area, client_class::kChild,
+                   [&ops](WindowHandle child) { return IsChatRoomWindow(ops, child); });
 }
 
 std::string ReadSignedOnName(WindowOps& ops) {
@@ -53,18 +51,24 @@ SignedOnNameLookup LookUpSignedOnName(WindowOps& ops, WindowHandle mdi_area) {
   using Outcome = SignedOnNameLookup::Outcome;
   SignedOnNameLookup lookup;
   std::optional<std::string> name;
-  for (WindowHandle child : ChildWindows(ops, mdi_area, client_class::kChild)) {
+  const auto visit = [&](WindowHandle child) {
     std::string caption = ReadWindowCaption(ops, child);
-    if (!caption.starts_with(kWelcomePrefix)) continue;
+    if (!caption.starts_with(kWelcomePrefix)) return false;
     std::string named = SignedOnNameFromCaption(caption);
     lookup.welcome_captions.push_back(std::move(caption));
     if (name && *name != named) {
       lookup.outcome = Outcome::kDifferentNames;
-      return lookup;
+      return true;
     }
     name = std::move(named);
-  }
-  if (!name) return lookup;
+    return false;
+  };
+  const auto start_over = [&] {
+    lookup = {};
+    name.reset();
+  };
+  FindChild(ops, mdi_area, client_class::kChild, visit, start_over);
+  if (lookup.outcome == Outcome::kDifferentNames || !name) return lookup;
   if (name->empty()) {
     lookup.outcome = Outcome::kNoName;
     return lookup;

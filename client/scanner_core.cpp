@@ -43,11 +43,15 @@ void ScannerCore::Poll() {
 bool ScannerCore::Read() {
   if (!watching_) return true;
   const WindowHandle room = LocateWatchedRoom();
+  // A poll that finds no room forgets nothing of the room watched so far: a window that the
+  // client is closing in front of the room can hide it from one walk, and taking that for a room
+  // change would make the room's next read history and lose the lines said meanwhile. A room
+  // found later is a new one unless it is that same window.
+  if (room == 0) return true;
   if (room != room_) {
     room_ = room;
     last_read_.reset();
   }
-  if (room == 0) return true;
   std::optional<std::vector<std::string>> current = ReadTranscript(room);
   if (!current) return false;
   // The client keeps a room's lines while the room is open: an empty text where there were lines
@@ -77,10 +81,9 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
 // What LocateChatRoom finds, without asking again whether the room watched so far has the
 // children of a room: a window keeps its children, and this poll runs ten times a second.
 WindowHandle ScannerCore::LocateWatchedRoom() {
-  for (WindowHandle child : ChildWindows(ops_, FindMdiArea(ops_), client_class::kChild)) {
-    if ((room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child)) return child;
-  }
-  return 0;
+  return FindChild(ops_, FindMdiArea(ops_), client_class::kChild, [this](WindowHandle child) {
+    return (room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child);
+  });
 }
 
 std::optional<std::vector<std::string>> ScannerCore::ReadTranscript(WindowHandle room) {

@@ -6,7 +6,8 @@
 // - A read that the client does not answer in time is no read: it changes nothing; nor is an empty
 //   text where the room had lines, since a client keeps an open room's lines. The first
 //   answered read of a room is that room's history and raises nothing, so a room whose first reads
-//   go unanswered (at start, after a room change) is never replayed.
+//   go unanswered (at start, after a room change) is never replayed. A poll that finds no room
+//   is no read either: only another room is a room change.
 // - New lines are found by content alone, by joining the last answered read to the new one (see
 //   FirstNewLine); nothing depends on napwell's own lines showing up, nor on when the client echoes
 //   them. napwell's own lines are lines of the room like any other.

@@ -11,7 +11,7 @@ namespace napwell {
 
 bool SendChatLine(WindowOps& ops, const std::string& line) {
   const WindowHandle input_box =
-      ChildWindows(ops, LocateChatRoom(ops), client_class::kRichText).Nth(2);
+      NthChild(ops, LocateChatRoom(ops), client_class::kRichText, 2);
   // Enter goes only to a box that holds the line: one that did not take it in time may hold
   // whatever the person at the keyboard was typing.
   return ops.SendSetText(input_box, line) && ops.SendMessageA(input_box, wm::kChar, 13, 0);

@@ -34,6 +34,8 @@ class WindowOps {
   virtual WindowHandle FindWindowExA(WindowHandle parent, WindowHandle start_child,
                                      const std::string& class_name,
                                      const std::optional<std::string>& caption) = 0;
+  // Whether the handle names a window that exists now; false for handle 0.
+  virtual bool IsWindow(WindowHandle window) = 0;
   // Caption length in ANSI characters; 0 for handle 0.
   virtual int GetWindowTextLengthA(WindowHandle window) = 0;
   // At most size - 1 ANSI characters of the caption, converted.

@@ -64,6 +64,10 @@ WindowHandle Win32WindowOps::FindWindowExA(WindowHandle parent, WindowHandle sta
                                   Utf8ToAnsi(class_name).c_str(), ansi_caption.get()));
 }
 
+bool Win32WindowOps::IsWindow(WindowHandle window) {
+  return window != 0 && ::IsWindow(ToHwnd(window)) != 0;
+}
+
 int Win32WindowOps::GetWindowTextLengthA(WindowHandle window) {
   if (window == 0) return 0;
   return ::GetWindowTextLengthA(ToHwnd(window));

@@ -12,6 +12,7 @@ class Win32WindowOps final : public WindowOps {
   WindowHandle FindWindowExA(WindowHandle parent, WindowHandle start_child,
                              const std::string& class_name,
                              const std::optional<std::string>& caption) override;
+  bool IsWindow(WindowHandle window) override;
   int GetWindowTextLengthA(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window, int size) override;
   bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,

@@ -36,6 +36,7 @@ class ClockedWindowOps final : public WindowOps {
     now_ += kLookupCost;
     return tree_.FindWindowExA(parent, start_child, class_name, caption);
   }
+  bool IsWindow(WindowHandle window) override { return tree_.IsWindow(window); }
   int GetWindowTextLengthA(WindowHandle window) override {
     now_ += kLookupCost;
     return tree_.GetWindowTextLengthA(window);

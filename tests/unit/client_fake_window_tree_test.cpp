@@ -62,8 +62,8 @@ TEST(FakeWindowTree, RemovingAWindowRemovesWhatIsInsideIt) {
   const WindowHandle child = tree.Add(window, "RICHCNTL");
   tree.Remove(window);
 
-  EXPECT_FALSE(tree.Exists(window));
-  EXPECT_FALSE(tree.Exists(child));
+  EXPECT_FALSE(tree.IsWindow(window));
+  EXPECT_FALSE(tree.IsWindow(child));
   EXPECT_EQ(tree.FindWindowA("AOL Child", std::nullopt), 0u);
 }
 
@@ -115,7 +115,7 @@ TEST(FakeWindowTree, CloseRemovesTheWindowAsDefWindowProcWould) {
   FakeWindowTree tree;
   const WindowHandle window = tree.Add(0, "AOL Child");
   tree.PostMessageA(window, wm::kClose, 0, 0);
-  EXPECT_FALSE(tree.Exists(window));
+  EXPECT_FALSE(tree.IsWindow(window));
 }
 
 }  // namespace

@@ -111,7 +111,7 @@ TEST_F(InstantMessageTest, SwitchingInstantMessagesOffSendsSmileToImOffAndDismis
   EXPECT_EQ(tree.Messages(), expected);
   EXPECT_EQ(setting, "off");
   EXPECT_EQ(tree.FindWindowA("#32770", std::string("America Online")), 0u);
-  EXPECT_FALSE(tree.Exists(im.window));
+  EXPECT_FALSE(tree.IsWindow(im.window));
   EXPECT_EQ(loop.Elapsed(), milliseconds(450));
 }
 
@@ -127,7 +127,7 @@ TEST_F(InstantMessageTest, SwitchingInstantMessagesOnSendsSmileToImOn) {
 
   EXPECT_EQ(recipient_seen, "$IM_ON");
   EXPECT_EQ(tree.Messages().front(), SentText(client.keyword_box(), "aol://9293:$IM_ON"));
-  EXPECT_FALSE(tree.Exists(im.window));
+  EXPECT_FALSE(tree.IsWindow(im.window));
 }
 
 TEST_F(InstantMessageTest, TheSendIconIsPressedOnlyOnceAllNineIconsExist) {
@@ -238,7 +238,7 @@ TEST_F(InstantMessageTest, NoOutcomeEndsTheSecondWaitAtItsBoundWithNothingPresse
   EXPECT_EQ(MessagesFromPress(), (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
                                                              Sent(im.icons[8], wm::kLButtonUp)}));
   EXPECT_EQ(loop.Elapsed(), milliseconds(100) + seconds(10));
-  EXPECT_TRUE(tree.Exists(im.window));
+  EXPECT_TRUE(tree.IsWindow(im.window));
 }
 
 TEST_F(InstantMessageTest, ABoxThatOpenedForAnotherReasonEndsTheSecondWaitAndIsDismissed) {
@@ -254,7 +254,7 @@ TEST_F(InstantMessageTest, ABoxThatOpenedForAnotherReasonEndsTheSecondWaitAndIsD
                                         Posted(button, wm::kKeyDown, wm::kVkSpace),
                                         Posted(button, wm::kKeyUp, wm::kVkSpace),
                                         Posted(im.window, wm::kClose)}));
-  EXPECT_FALSE(tree.Exists(box));
+  EXPECT_FALSE(tree.IsWindow(box));
 }
 
 TEST_F(InstantMessageTest, WhenTheBoxOpensAsTheWindowClosesTheButtonIsStillPressed) {

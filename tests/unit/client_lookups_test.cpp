@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -158,6 +159,43 @@ TEST_F(LookupsTest, TheOwnerComesBackOnceTheOtherWelcomeCaptionIsGone) {
   EXPECT_EQ(ReadSignedOnName(tree), "");
   tree.Remove(forged);
   EXPECT_EQ(ReadSignedOnName(tree), "User1");
+}
+
+// The client opens and closes MDI children while napwell walks them. A walk cannot go on from a
+// child closed under it; it starts over, so that nothing behind that child goes unseen and
+// nothing the client has closed decides the outcome.
+TEST_F(LookupsTest, AChildClosedUnderTheWalkHidesNothingBehindIt) {
+  const FakeRoom room = client.AddRoom("User1");
+  const WindowHandle welcome = client.AddWelcome("User1");
+  tree.BringToFront(welcome);
+  tree.OnFound(welcome, [&] { tree.Remove(welcome); });
+  EXPECT_EQ(LocateChatRoom(tree), room.window);
+}
+
+// Signing on another name: the old welcome window closes and the new one opens in front while
+// the walk has read the old name and stands on the child behind it.
+TEST_F(LookupsTest, SigningOnAnotherNameDuringTheWalkNamesTheNewOne) {
+  const WindowHandle old_welcome = client.AddWelcome("Other");
+  const WindowHandle instant_message = client.AddMdiChild("Send Instant Message");
+  tree.OnFound(instant_message, [&] {
+    tree.Remove(old_welcome);
+    tree.Remove(instant_message);
+    tree.BringToFront(client.AddWelcome("User1"));
+  });
+  EXPECT_EQ(ReadSignedOnName(tree), "User1");
+}
+
+TEST_F(LookupsTest, AClientThatClosesEveryChildAsItIsFoundIsNotWalkedForEver) {
+  client.AddRoom("User1");
+  WindowHandle front = 0;
+  std::function<void()> replace_front = [&] {
+    if (front != 0) tree.Remove(front);
+    front = client.AddMdiChild("Busy");
+    tree.BringToFront(front);
+    tree.OnFound(front, replace_front);
+  };
+  replace_front();
+  EXPECT_EQ(LocateChatRoom(tree), 0u);
 }
 
 TEST_F(LookupsTest, NoWelcomeWindowMeansNoName) {

@@ -310,6 +310,30 @@ TEST_F(ScannerTest, ARoomChangeStartsFreshWithoutReplayingEitherRoom) {
   EXPECT_TRUE(TakeRaised().empty());
 }
 
+// Signing on again closes the welcome window in front of the room while a poll walks past it:
+// the room is the same room, and the lines said meanwhile are new lines of it, whether the walk
+// can start over (the window is gone) or finds no room at all (Wine has taken the window out of
+// the child order and not yet destroyed it).
+TEST_F(ScannerTest, AWindowClosedInFrontOfTheRoomDuringAPollLosesNoLineOfIt) {
+  const struct {
+    const char* name;
+    void (FakeWindowTree::*close)(WindowHandle);
+  } cases[] = {{"gone", &FakeWindowTree::Remove}, {"being destroyed", &FakeWindowTree::Unlink}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    scanner.Start();
+    const WindowHandle welcome = client.AddWelcome("User1");
+    tree.BringToFront(welcome);
+    tree.OnFound(welcome, [&] { (tree.*c.close)(welcome); });
+    client.Say(room, "User1", "adv");
+    scanner.Poll();
+    tree.Remove(welcome);
+    client.Say(room, "User1", "exit");
+    scanner.Poll();
+    EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "adv"}, {"User1", "exit"}}));
+  }
+}
+
 TEST_F(ScannerTest, NoRoomThenARoomAgainReplaysNothing) {
   client.Say(room, "Buddy", "before");
   scanner.Start();

@@ -108,6 +108,11 @@ void FakeWindowTree::Remove(WindowHandle window) {
   windows_.erase(found);
 }
 
+void FakeWindowTree::Unlink(WindowHandle window) {
+  const auto found = windows_.find(window);
+  if (found != windows_.end()) std::erase(children_[found->second.parent], window);
+}
+
 void FakeWindowTree::BringToFront(WindowHandle window) {
   const auto found = windows_.find(window);
   if (found == windows_.end()) return;
@@ -116,7 +121,11 @@ void FakeWindowTree::BringToFront(WindowHandle window) {
   siblings.insert(siblings.begin(), window);
 }
 
-bool FakeWindowTree::Exists(WindowHandle window) const { return windows_.contains(window); }
+bool FakeWindowTree::IsWindow(WindowHandle window) { return windows_.contains(window); }
+
+void FakeWindowTree::OnFound(WindowHandle window, std::function<void()> reaction) {
+  on_found_[window] = std::move(reaction);
+}
 
 std::vector<WindowHandle> FakeWindowTree::Children(WindowHandle parent) const {
   const auto found = children_.find(parent);
@@ -154,13 +163,18 @@ WindowHandle FakeWindowTree::FindWindowExA(WindowHandle parent, WindowHandle sta
                                            const std::optional<std::string>& caption) {
   const WindowHandle found = Find(parent, start_child, class_name, caption);
   lookups_.push_back({parent, start_child, class_name, caption, found});
+  if (const auto reaction = on_found_.find(found); reaction != on_found_.end()) {
+    const std::function<void()> run = std::move(reaction->second);
+    on_found_.erase(reaction);
+    run();
+  }
   return found;
 }
 
 WindowHandle FakeWindowTree::Find(WindowHandle parent, WindowHandle start_child,
                                   const std::string& class_name,
                                   const std::optional<std::string>& caption) const {
-  if (parent != 0 && !Exists(parent)) return 0;
+  if (parent != 0 && !windows_.contains(parent)) return 0;
   const std::vector<WindowHandle> children = Children(parent);
   auto next = children.begin();
   if (start_child != 0) {

@@ -79,8 +79,10 @@ class FakeWindowTree final : public WindowOps {
                    const std::string& caption = "");
   // Removes the window and everything inside it.
   void Remove(WindowHandle window);
+  // Takes the window out of its parent's child order and keeps it a window: how Wine begins to
+  // destroy a window, so that a walk standing on it finds no child after it.
+  void Unlink(WindowHandle window);
   void BringToFront(WindowHandle window);
-  bool Exists(WindowHandle window) const;
   // The children of the parent (0: the top-level windows) in child order.
   std::vector<WindowHandle> Children(WindowHandle parent) const;
 
@@ -89,6 +91,9 @@ class FakeWindowTree final : public WindowOps {
 
   void React(WindowHandle window, unsigned message, Reaction reaction);
   void SetAnswering(WindowHandle window, bool answering);
+  // Runs once, right after the next FindWindowExA that finds the window: the client changing its
+  // windows while napwell is in the middle of a walk over them.
+  void OnFound(WindowHandle window, std::function<void()> reaction);
 
   const std::vector<WindowMessage>& Messages() const { return messages_; }
   const std::vector<WindowLookup>& Lookups() const { return lookups_; }
@@ -99,6 +104,7 @@ class FakeWindowTree final : public WindowOps {
   WindowHandle FindWindowExA(WindowHandle parent, WindowHandle start_child,
                              const std::string& class_name,
                              const std::optional<std::string>& caption) override;
+  bool IsWindow(WindowHandle window) override;
   int GetWindowTextLengthA(WindowHandle window) override;
   std::string GetWindowTextA(WindowHandle window, int size) override;
   bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -131,6 +137,7 @@ class FakeWindowTree final : public WindowOps {
   // Child order of each parent that has children; key 0 holds the top-level windows.
   std::map<WindowHandle, std::vector<WindowHandle>> children_;
   std::vector<AttachedReaction> reactions_;
+  std::map<WindowHandle, std::function<void()>> on_found_;
   std::vector<WindowMessage> messages_;
   std::vector<WindowLookup> lookups_;
   WindowHandle next_handle_ = 0x1000;
