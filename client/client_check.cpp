@@ -4,7 +4,6 @@
 #include <optional>
 #include <string_view>
 
-#include "client/child_windows.h"
 #include "client/client_windows.h"
 #include "client/lookups.h"
 #include "client/transcript.h"
@@ -122,7 +121,7 @@ ClientCheck CheckClient(WindowOps& ops, const std::function<EventLoop::Clock::ti
   lines.push_back(room != 0 ? Found("chat room", Quoted(ReadWindowCaption(ops, room)))
                             : NotFound("chat room", no_room));
 
-  const WindowHandle transcript = NthChild(ops, room, client_class::kRichText, 1);
+  const WindowHandle transcript = FindTranscript(ops, room);
   std::optional<EventLoop::Clock::duration> read_time;
   bool transcript_answered = false;
   if (transcript != 0) {
@@ -136,7 +135,7 @@ ClientCheck CheckClient(WindowOps& ops, const std::function<EventLoop::Clock::ti
     lines.push_back(NotFound("transcript", room == 0 ? no_room : MissingTextBox("first")));
   }
 
-  const WindowHandle input_box = NthChild(ops, room, client_class::kRichText, 2);
+  const WindowHandle input_box = FindInputBox(ops, room);
   if (input_box != 0) {
     lines.push_back(Found("input box"));
   } else {

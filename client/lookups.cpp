@@ -28,6 +28,14 @@ bool IsChatRoomWindow(WindowOps& ops, WindowHandle window) {
   return all_found;
 }
 
+WindowHandle FindTranscript(WindowOps& ops, WindowHandle room) {
+  return NthChild(ops, room, client_class::kRichText, 1);
+}
+
+WindowHandle FindInputBox(WindowOps& ops, WindowHandle room) {
+  return NthChild(ops, room, client_class::kRichText, 2);
+}
+
 std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
   const int length = ops.GetWindowTextLengthA(window);
   return ops.GetWindowTextA(window, length + 1);

@@ -14,6 +14,9 @@ WindowHandle LocateChatRoom(WindowOps& ops);
 WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area);
 // Whether the window has direct children of all four room classes; it looks for each of the four.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
+// A chat room's transcript, its first RICHCNTL, and its input box, the second; 0 when missing.
+WindowHandle FindTranscript(WindowOps& ops, WindowHandle room);
+WindowHandle FindInputBox(WindowOps& ops, WindowHandle room);
 // The name in the "Welcome, NAME!" captions among the MDI children; empty if there is none, or
 // when two of them name different people.
 std::string ReadSignedOnName(WindowOps& ops);

@@ -87,7 +87,7 @@ WindowHandle ScannerCore::LocateWatchedRoom() {
 }
 
 std::optional<std::vector<std::string>> ScannerCore::ReadTranscript(WindowHandle room) {
-  const WindowHandle transcript = ops_.FindWindowExA(room, 0, client_class::kRichText, std::nullopt);
+  const WindowHandle transcript = FindTranscript(ops_, room);
   std::optional<std::string> text = ops_.ReadTextByMessage(transcript);
   if (!text) return std::nullopt;
   return CompleteLines(*text);

@@ -2,16 +2,13 @@
 
 #include <chrono>
 
-#include "client/child_windows.h"
-#include "client/client_windows.h"
 #include "client/lookups.h"
 #include "client/pump_until.h"
 
 namespace napwell {
 
 bool SendChatLine(WindowOps& ops, const std::string& line) {
-  const WindowHandle input_box =
-      NthChild(ops, LocateChatRoom(ops), client_class::kRichText, 2);
+  const WindowHandle input_box = FindInputBox(ops, LocateChatRoom(ops));
   // Enter goes only to a box that holds the line: one that did not take it in time may hold
   // whatever the person at the keyboard was typing.
   return ops.SendSetText(input_box, line) && ops.SendMessageA(input_box, wm::kChar, 13, 0);

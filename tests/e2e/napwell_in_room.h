@@ -25,6 +25,8 @@ inline constexpr std::chrono::seconds kNapwellStartTimeout{90};
 
 class NapwellInRoom : public ::testing::Test {
  protected:
+  explicit NapwellInRoom(int dpi = kHarnessDpi) : session_(dpi) {}
+
   void SetUp() override {
     room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
     napwell_ = &session_.StartNapwell();
@@ -83,21 +85,21 @@ class NapwellInRoom : public ::testing::Test {
   }
 
   std::optional<TopLevelWindow> NapwellWindowNow(NapwellWindow which) {
-    return FindNapwellWindow(room_->Windows(), which);
+    return FindNapwellWindow(room_->Windows(), which, session_.dpi());
   }
 
   // The window once it is shown: the main window shows only after napwell's loaded line.
   std::optional<TopLevelWindow> ShownNapwellWindow(NapwellWindow which) {
     const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
-      const std::optional<TopLevelWindow> window = FindNapwellWindow(list, which);
+      const std::optional<TopLevelWindow> window = FindNapwellWindow(list, which, session_.dpi());
       return window && window->visible;
     });
     if (!windows) return std::nullopt;
-    return FindNapwellWindow(*windows, which);
+    return FindNapwellWindow(*windows, which, session_.dpi());
   }
 
   bool Click(const TopLevelWindow& window, TwipPoint point) {
-    const ScreenPoint at = ToScreen(window, point);
+    const ScreenPoint at = ToScreen(window, point, session_.dpi());
     return session_.mouse().Click(at.x, at.y);
   }
 

@@ -1,15 +1,10 @@
 #pragma once
 // Where napwell's controls lie on the screen: a control's rectangle, given in twips inside its
 // container as napwell lays it out, as the rectangle of screen pixels that shows it.
-#include <cmath>
-
 #include "tests/e2e/napwell_windows.h"
 #include "tests/e2e/screen_pixels.h"
 
 namespace e2e {
-
-// Twips to whole pixels at the harness's 96 dpi, as napwell rounds them.
-inline int TwipsToPixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 inline PixelRect ScreenRect(const TopLevelWindow& window, const TwipRect& control,
                             TwipPoint container_origin = {}) {

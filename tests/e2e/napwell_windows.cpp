@@ -5,34 +5,34 @@
 namespace e2e {
 namespace {
 
-constexpr double kClientWidthTwips = 1815;
-
-int Pixels(double twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
-double ClientHeightTwips(NapwellWindow which) {
-  switch (which) {
-    case NapwellWindow::Main:
-      return 1620;
-    case NapwellWindow::Linker:
-      return 1335;
-    case NapwellWindow::Commands:
-      return 1020;
-  }
-  return 0;
-}
-
-int FrameThickness(const TopLevelWindow& window) {
-  return (window.width - Pixels(kClientWidthTwips)) / 2;
+int FrameThickness(const TopLevelWindow& window, int dpi) {
+  return (window.width - TwipsToPixels(ClientSizeTwips(NapwellWindow::Main).x, dpi)) / 2;
 }
 
 }  // namespace
 
+int TwipsToPixels(double twips, int dpi) {
+  return static_cast<int>(std::lround(twips * dpi / kTwipsPerInch));
+}
+
+TwipPoint ClientSizeTwips(NapwellWindow which) {
+  switch (which) {
+    case NapwellWindow::Main:
+      return {1815, 1620};
+    case NapwellWindow::Linker:
+      return {1815, 1335};
+    case NapwellWindow::Commands:
+      return {1815, 1020};
+  }
+  return {};
+}
+
 std::optional<TopLevelWindow> FindNapwellWindow(const std::vector<TopLevelWindow>& windows,
-                                                NapwellWindow which) {
+                                                NapwellWindow which, int dpi) {
   for (const TopLevelWindow& window : windows) {
     if (window.class_name != "napwell" || window.minimized) continue;
-    const int client_height = window.height - 2 * FrameThickness(window);
-    if (client_height == Pixels(ClientHeightTwips(which))) return window;
+    const int client_height = window.height - 2 * FrameThickness(window, dpi);
+    if (client_height == TwipsToPixels(ClientSizeTwips(which).y, dpi)) return window;
   }
   return std::nullopt;
 }
@@ -45,9 +45,10 @@ std::optional<TopLevelWindow> FindWindowByHandle(const std::vector<TopLevelWindo
   return std::nullopt;
 }
 
-ScreenPoint ToScreen(const TopLevelWindow& window, TwipPoint point) {
-  const int frame = FrameThickness(window);
-  return {window.left + frame + Pixels(point.x), window.top + frame + Pixels(point.y)};
+ScreenPoint ToScreen(const TopLevelWindow& window, TwipPoint point, int dpi) {
+  const int frame = FrameThickness(window, dpi);
+  return {window.left + frame + TwipsToPixels(point.x, dpi),
+          window.top + frame + TwipsToPixels(point.y, dpi)};
 }
 
 }  // namespace e2e

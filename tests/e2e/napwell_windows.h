@@ -8,8 +8,12 @@
 
 namespace e2e {
 
-// The harness's display runs at 96 dpi.
-inline constexpr double kTwipsPerPixel = 15;
+// The harness's display runs at 96 dpi unless a test asks for another.
+inline constexpr int kHarnessDpi = 96;
+inline constexpr double kTwipsPerInch = 1440;
+
+// Twips to whole pixels, as napwell rounds them.
+int TwipsToPixels(double twips, int dpi = kHarnessDpi);
 
 enum class NapwellWindow { Main, Linker, Commands };
 
@@ -39,12 +43,14 @@ struct ScreenPoint {
 // The window among napwell's top-level windows (class "napwell"), told apart by the height of its
 // client area as it is when the window is unrolled; none when it is not in the list.
 std::optional<TopLevelWindow> FindNapwellWindow(const std::vector<TopLevelWindow>& windows,
-                                                NapwellWindow which);
+                                                NapwellWindow which, int dpi = kHarnessDpi);
+// The size of the window's client area as the layout tables give it, in twips.
+TwipPoint ClientSizeTwips(NapwellWindow which);
 std::optional<TopLevelWindow> FindWindowByHandle(const std::vector<TopLevelWindow>& windows,
                                                  std::uint32_t handle);
 
 // The screen pixel of a point of the window's client area. Every napwell window is 1815 twips
 // wide and has a dialog frame of equal thickness on all four sides.
-ScreenPoint ToScreen(const TopLevelWindow& window, TwipPoint point);
+ScreenPoint ToScreen(const TopLevelWindow& window, TwipPoint point, int dpi = kHarnessDpi);
 
 }  // namespace e2e

@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "tests/e2e/wine.h"
+#include "tests/e2e/wine_registry.h"
 
 namespace e2e {
 namespace {
@@ -41,7 +42,8 @@ std::string Session::Win64Exe(const std::string& relative) {
   return std::string(NAPWELL_WIN64_DIR) + "/" + relative;
 }
 
-Session::Session() : artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()) {
+Session::Session(int dpi)
+    : artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()), dpi_(dpi) {
   std::signal(SIGPIPE, SIG_IGN);
   fs::remove_all(artifacts_dir_);
   fs::create_directories(artifacts_dir_);
@@ -58,6 +60,7 @@ Session::Session() : artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()) {
   mouse_ = Mouse(display_);
   // A server left from another display would give this one's programs the wrong screen.
   KillWineServer(WinePrefixPath());
+  SetWineDpi(WinePrefixPath(), dpi_);
 }
 
 Session::~Session() {

@@ -24,6 +24,7 @@
 
 #include "tests/e2e/child_process.h"
 #include "tests/e2e/mouse.h"
+#include "tests/e2e/napwell_windows.h"
 #include "tests/e2e/practice_room_driver.h"
 #include "tests/e2e/xvfb_display.h"
 
@@ -34,12 +35,14 @@ std::string ArtifactsRoot();
 
 class Session {
  public:
-  Session();
+  // Every program of the session sees a screen of that many dots per inch.
+  explicit Session(int dpi = kHarnessDpi);
   ~Session();
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
   const std::string& display() const { return display_; }
+  int dpi() const { return dpi_; }
   const std::string& artifacts_dir() const { return artifacts_dir_; }
   Mouse& mouse() { return mouse_; }
 
@@ -66,6 +69,7 @@ class Session {
                           const std::vector<std::string>& args, const std::string& log_name);
 
   std::string artifacts_dir_;
+  int dpi_;
   std::unique_ptr<XvfbDisplay> xvfb_;
   std::string display_;
   Mouse mouse_{""};

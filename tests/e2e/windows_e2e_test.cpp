@@ -7,14 +7,15 @@
 #include <array>
 #include <chrono>
 #include <cstdint>
-#include <functional>
+#include <fstream>
 #include <iterator>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "practice/event_line.h"
-#include "tests/e2e/keyboard_typing.h"
+#include "tests/e2e/napwell_by_hand.h"
 #include "tests/e2e/napwell_in_room.h"
 #include "tests/e2e/napwell_layout.h"
 #include "tests/e2e/napwell_screen.h"
@@ -22,6 +23,7 @@
 namespace {
 
 using e2e::Announcement;
+using e2e::MouseButton;
 using e2e::Event;
 using e2e::NapwellWindow;
 using e2e::Pixels;
@@ -65,8 +67,6 @@ constexpr e2e::Rgb kButtonText{0, 0, 0};  // the system's button-text colour und
 const std::string kStarted = Announcement(" napwell by tarvish, started.");
 const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
 const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
-
-enum class Button { Left = 1, Right = 3 };
 
 std::vector<TopLevelWindow> NapwellWindowsIn(const std::vector<TopLevelWindow>& windows) {
   std::vector<TopLevelWindow> found;
@@ -113,19 +113,8 @@ std::ptrdiff_t ZOrderOf(const std::vector<TopLevelWindow>& windows, std::uint32_
          windows.begin();
 }
 
-class NapwellWindows : public e2e::NapwellInRoom {
+class NapwellWindows : public e2e::NapwellByHand {
  protected:
-  // The window's state once the condition holds for it.
-  std::optional<TopLevelWindow> WaitForNapwellWindow(
-      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition) {
-    const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
-      const auto window = e2e::FindWindowByHandle(list, handle);
-      return window && condition(*window);
-    });
-    if (!windows) return std::nullopt;
-    return e2e::FindWindowByHandle(*windows, handle);
-  }
-
   std::optional<TopLevelWindow> MainWindow() {
     const auto windows = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
       return e2e::FindNapwellWindow(list, NapwellWindow::Main).has_value();
@@ -136,41 +125,7 @@ class NapwellWindows : public e2e::NapwellInRoom {
 
   // Clicks into the box and types there.
   bool TypeInto(const TopLevelWindow& window, TwipPoint box, const std::string& text) {
-    return Click(window, box) && e2e::TypeText(session_.display(), text);
-  }
-
-  // The control's look once it has been painted: a window not yet painted shows one flat colour.
-  Pixels PaintedLook(const PixelRect& rect) {
-    std::optional<Pixels> pixels = e2e::WaitForPixels(
-        session_.display(), rect, [](const Pixels& p) { return !p.IsUniform(); });
-    if (!pixels) ADD_FAILURE() << "nothing painted at " << rect.left << ", " << rect.top;
-    return pixels.value_or(Pixels{});
-  }
-
-  bool ScreenShowsSoon(const PixelRect& rect, const std::function<bool(const Pixels&)>& condition) {
-    return e2e::WaitForPixels(session_.display(), rect, condition).has_value();
-  }
-
-  bool Press(const TopLevelWindow& window, TwipPoint point, Button button) {
-    const e2e::ScreenPoint at = e2e::ToScreen(window, point);
-    return session_.mouse().MoveTo(at.x, at.y) && session_.mouse().Press(static_cast<int>(button));
-  }
-
-  bool Release(Button button) { return session_.mouse().Release(static_cast<int>(button)); }
-
-  // The window's place and size in the layout tables are those of its client area: the dialog
-  // frame lies around it, as thick on every side.
-  static void ExpectClientAreaAt(const char* name, const TopLevelWindow& window,
-                                 const TwipRect& client) {
-    SCOPED_TRACE(name);
-    const int frame = (window.width - TwipsToPixels(client.width)) / 2;
-    EXPECT_GT(frame, 0) << "no dialog frame";
-    EXPECT_EQ(window.left + frame, TwipsToPixels(client.left));
-    EXPECT_EQ(window.top + frame, TwipsToPixels(client.top));
-    EXPECT_EQ(window.height, TwipsToPixels(client.height) + 2 * frame);
-    EXPECT_TRUE(window.topmost);
-    EXPECT_FALSE(window.minimized);
-    EXPECT_EQ(window.caption, "");
+    return Click(window, box) && Type(text);
   }
 };
 
@@ -194,9 +149,6 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
   ASSERT_NE(client, windows->end());
   EXPECT_NE(main.process_id, client->process_id);
 
-  ExpectClientAreaAt("main", main, {4755, 2565, 1815, 1620});
-  ExpectClientAreaAt("commands", commands, {4650, 5265, 1815, 1020});
-
   const e2e::RunResult listed = session_.RunWin32(
       e2e::Session::Win32Exe("tests/win/list_rows.exe"), {std::to_string(commands.handle)});
   ASSERT_EQ(listed.exit_status, 0);
@@ -204,21 +156,90 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
   EXPECT_EQ(list.head, (std::vector<std::string>{"list", "18", "0"}))
       << "not 18 rows with the first at the top";
   EXPECT_EQ(list.rows, kCommandRows);
+}
 
-  // The three windows together, the linker opened by the owner's command, kept as a picture.
+// The three windows at a screen's dpi, the linker opened by the owner's command. The places and
+// sizes in the layout tables are those of the client areas, in twips: the dialog frame lies
+// around each, as thick on every side. The pictures are kept with the tables' figures beside
+// them (layout-<dpi>dpi.txt): the three windows together and each alone.
+class NapwellWindowsAtDpi : public e2e::NapwellInRoom, public ::testing::WithParamInterface<int> {
+ protected:
+  NapwellWindowsAtDpi() : NapwellInRoom(GetParam()) {}
+};
+
+TEST_P(NapwellWindowsAtDpi, EachClientAreaLiesAtItsTabledPlaceWithItsTabledSize) {
+  const int dpi = session_.dpi();
   OwnerSays("linker");
   ExpectNapwellSays({Announcement(" napwell by tarvish, linker loaded.")});
-  const auto all_three = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
-    const auto linker = e2e::FindNapwellWindow(list, NapwellWindow::Linker);
-    return linker && linker->visible;
+  const struct {
+    const char* name;
+    NapwellWindow which;
+    TwipPoint place;
+  } tables[] = {
+      {"main", NapwellWindow::Main, {4755, 2565}},
+      {"linker", NapwellWindow::Linker, {2205, 4155}},
+      {"commands", NapwellWindow::Commands, {4650, 5265}},
+  };
+  const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
+    return std::all_of(std::begin(tables), std::end(tables), [&](const auto& table) {
+      const auto window = e2e::FindNapwellWindow(list, table.which, dpi);
+      return window && window->visible;
+    });
   });
-  ASSERT_TRUE(all_three) << "the linker did not show";
-  ExpectClientAreaAt("linker", *e2e::FindNapwellWindow(*all_three, NapwellWindow::Linker),
-                     {2205, 4155, 1815, 1335});
-  EXPECT_TRUE(e2e::CropPng(session_.Screenshot("three-windows"),
-                           Around(NapwellWindowsIn(*all_three)),
-                           session_.artifacts_dir() + "/napwell-windows.png"));
+  ASSERT_TRUE(windows) << "the three windows are not all shown at their tabled sizes";
+
+  // Wine paints a window a while after it shows: the picture waits until two reads of the windows
+  // in a row look the same.
+  std::optional<Pixels> last_read;
+  EXPECT_TRUE(e2e::WaitForPixels(session_.display(), Around(NapwellWindowsIn(*windows)),
+                                 [&](const Pixels& now) {
+                                   const bool settled = last_read == now;
+                                   last_read = now;
+                                   return settled;
+                                 }))
+      << "the windows kept changing";
+
+  const std::string dpi_name = std::to_string(dpi) + "dpi";
+  const std::string screenshot = session_.Screenshot("three-windows-" + dpi_name);
+  std::ofstream figures(session_.artifacts_dir() + "/layout-" + dpi_name + ".txt");
+  figures << "window    client area in twips (left, top, width, height)    in pixels at " << dpi
+          << " dpi    measured\n";
+  for (const auto& table : tables) {
+    SCOPED_TRACE(table.name);
+    const TopLevelWindow window = *e2e::FindNapwellWindow(*windows, table.which, dpi);
+    const TwipPoint size = e2e::ClientSizeTwips(table.which);
+    const PixelRect expected{TwipsToPixels(table.place.x, dpi), TwipsToPixels(table.place.y, dpi),
+                             TwipsToPixels(size.x, dpi), TwipsToPixels(size.y, dpi)};
+    const int frame = (window.width - expected.width) / 2;
+    EXPECT_GT(frame, 0) << "no dialog frame";
+    const PixelRect client{window.left + frame, window.top + frame, window.width - 2 * frame,
+                           window.height - 2 * frame};
+    EXPECT_EQ(client.left, expected.left);
+    EXPECT_EQ(client.top, expected.top);
+    EXPECT_EQ(window.width, expected.width + 2 * frame);
+    EXPECT_TRUE(window.topmost);
+    EXPECT_EQ(window.caption, "");
+
+    const auto rect = [](double left, double top, double width, double height) {
+      std::ostringstream text;
+      text << left << ", " << top << ", " << width << ", " << height;
+      return text.str();
+    };
+    figures << table.name << "    " << rect(table.place.x, table.place.y, size.x, size.y) << "    "
+            << rect(expected.left, expected.top, expected.width, expected.height) << "    "
+            << rect(client.left, client.top, client.width, client.height) << "\n";
+    EXPECT_TRUE(e2e::CropPng(screenshot, {window.left, window.top, window.width, window.height},
+                             session_.artifacts_dir() + "/" + table.name + "-window-" +
+                                 dpi_name + ".png"));
+  }
+  EXPECT_TRUE(e2e::CropPng(screenshot, Around(NapwellWindowsIn(*windows)),
+                           session_.artifacts_dir() + "/napwell-windows-" + dpi_name + ".png"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Screens, NapwellWindowsAtDpi, ::testing::Values(96, 144),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return "At" + std::to_string(info.param) + "Dpi";
+                         });
 
 // The main window with "sam" typed into the handle box and "lunch" into the reason box, the
 // pixels that each typed text takes, and the start button's look while it is not held.
@@ -252,7 +273,7 @@ class NapwellButtons : public NapwellWindows {
   }
 
   bool StartLooksPressedSoon(bool pressed) {
-    return ScreenShowsSoon(start_, [&](const Pixels& p) {
+    return ShowsSoon(start_, [&](const Pixels& p) {
       return (p != start_released_look_) == pressed;
     });
   }
@@ -266,7 +287,7 @@ class NapwellButtons : public NapwellWindows {
   // Each box's text takes the pixels it took in green, now in grey.
   void ExpectBoxTextsGrey() {
     for (const Box& box : boxes_) {
-      EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+      EXPECT_TRUE(ShowsSoon(box.rect, [&](const Pixels& p) {
         return p.Count(kGreyText) == box.text_pixels && p.Count(kGreenText) == 0;
       })) << "the " << box.name << " box's text is not grey";
     }
@@ -275,7 +296,7 @@ class NapwellButtons : public NapwellWindows {
   // The caret may stand in a box, so its text takes at least the pixels it took in green.
   void ExpectBoxTextsInButtonText() {
     for (const Box& box : boxes_) {
-      EXPECT_TRUE(ScreenShowsSoon(box.rect, [&](const Pixels& p) {
+      EXPECT_TRUE(ShowsSoon(box.rect, [&](const Pixels& p) {
         return p.Count(kButtonText) >= box.text_pixels && p.Count(kGreyText) == 0 &&
                p.Count(kGreenText) == 0;
       })) << "the " << box.name << " box's text is not in the button-text colour";
@@ -284,7 +305,6 @@ class NapwellButtons : public NapwellWindows {
 
   static inline const std::string kLongStatus = Announcement(" (u: sam) (r: lunch)");
 
-  TopLevelWindow main_;
   PixelRect start_{};
   Pixels start_released_look_;
   std::array<Box, 2> boxes_{};
@@ -293,14 +313,14 @@ class NapwellButtons : public NapwellWindows {
 // While start is held, by either mouse button, it shows its pressed overlay and nothing is said;
 // the release starts idling (its two lines a second apart) and takes the overlay away.
 TEST_F(NapwellButtons, HoldingStartShowsItsOverlayAndTheReleaseStartsIdling) {
-  for (Button button : {Button::Left, Button::Right}) {
-    const std::string name = button == Button::Left ? "left" : "right";
+  for (MouseButton button : {MouseButton::Left, MouseButton::Right}) {
+    const std::string name = button == MouseButton::Left ? "left" : "right";
     SCOPED_TRACE(name + " button");
-    ASSERT_TRUE(Press(main_, e2e::Centre(kStartButton, kFrame3), button));
+    ASSERT_TRUE(PressAt(main_, e2e::Centre(kStartButton, kFrame3), button));
     EXPECT_TRUE(StartLooksPressedSoon(true)) << "no pressed overlay while start is held";
     session_.Screenshot("start-held-" + name);
     EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "idling started before the release";
-    ASSERT_TRUE(Release(button));
+    ASSERT_TRUE(ReleaseButton(button));
     const std::vector<Event> started = ExpectNapwellSays({kStarted, kLongStatus});
     ASSERT_EQ(started.size(), 2u);
     EXPECT_GE(started[1].Microseconds() - started[0].Microseconds(), 990'000)
@@ -378,7 +398,7 @@ TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
   ASSERT_TRUE(rolled) << "not rolled up to 340 twips";
   EXPECT_EQ(std::vector<int>({rolled->left, rolled->top, rolled->width}),
             std::vector<int>({main.left, main.top, main.width}));
-  EXPECT_TRUE(ScreenShowsSoon(roll, [&](const Pixels& p) { return p != unrolled_look; }))
+  EXPECT_TRUE(ShowsSoon(roll, [&](const Pixels& p) { return p != unrolled_look; }))
       << "\"v\" did not take the place of \"^\"";
   session_.Screenshot("rolled-up");
 
@@ -386,7 +406,7 @@ TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
   EXPECT_TRUE(WaitForNapwellWindow(main.handle, [](const TopLevelWindow& window) {
     return window.height == TwipsToPixels(1710);
   })) << "not rolled down to 1710 twips";
-  EXPECT_TRUE(ScreenShowsSoon(roll, [&](const Pixels& p) { return p == unrolled_look; }))
+  EXPECT_TRUE(ShowsSoon(roll, [&](const Pixels& p) { return p == unrolled_look; }))
       << "\"^\" did not come back";
 
   // The main window by its title, the commands window by the bare picture of its title bar.
@@ -446,13 +466,13 @@ TEST_F(NapwellWindows, AMinuteAfterStartTheIdlingPairCountsTheFirstMinuteAndStop
       << "the tick came before its minute";
   EXPECT_EQ(idling->Text(), Announcement(" napwell by tarvish, idling."));
   ExpectNapwellSays({Announcement(" (u: sam) (r: lunch) (t: 0/h:1/m)")});
-  EXPECT_TRUE(ScreenShowsSoon(counters, [&](const Pixels& p) { return p != zero; }))
+  EXPECT_TRUE(ShowsSoon(counters, [&](const Pixels& p) { return p != zero; }))
       << "the counters still show 0";
   session_.Screenshot("one-minute");
 
   ASSERT_TRUE(Click(*main, e2e::Centre(kStopButton, kFrame3)));
   ExpectNapwellSays({kStopped, Announcement(" (u: sam)")});
-  EXPECT_TRUE(ScreenShowsSoon(counters, [&](const Pixels& p) { return p == zero; }))
+  EXPECT_TRUE(ShowsSoon(counters, [&](const Pixels& p) { return p == zero; }))
       << "the counters are not back to 0";
 }
 
