@@ -50,11 +50,11 @@ class NapwellByHand : public NapwellInRoom {
   }
 
   bool MoveTo(const TopLevelWindow& window, TwipPoint point) {
-    const ScreenPoint at = ToScreen(window, point);
+    const ScreenPoint at = ToScreen(window, point, session_.dpi());
     return session_.mouse().MoveTo(at.x, at.y);
   }
   bool ClickWith(const TopLevelWindow& window, TwipPoint point, MouseButton button) {
-    const ScreenPoint at = ToScreen(window, point);
+    const ScreenPoint at = ToScreen(window, point, session_.dpi());
     return session_.mouse().Click(at.x, at.y, static_cast<int>(button));
   }
   bool PressAt(const TopLevelWindow& window, TwipPoint point,

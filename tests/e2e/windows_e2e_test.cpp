@@ -23,8 +23,8 @@
 namespace {
 
 using e2e::Announcement;
-using e2e::MouseButton;
 using e2e::Event;
+using e2e::MouseButton;
 using e2e::NapwellWindow;
 using e2e::Pixels;
 using e2e::PixelRect;
@@ -115,14 +115,6 @@ std::ptrdiff_t ZOrderOf(const std::vector<TopLevelWindow>& windows, std::uint32_
 
 class NapwellWindows : public e2e::NapwellByHand {
  protected:
-  std::optional<TopLevelWindow> MainWindow() {
-    const auto windows = WaitForWindows([](const std::vector<TopLevelWindow>& list) {
-      return e2e::FindNapwellWindow(list, NapwellWindow::Main).has_value();
-    });
-    if (!windows) return std::nullopt;
-    return e2e::FindNapwellWindow(*windows, NapwellWindow::Main);
-  }
-
   // Clicks into the box and types there.
   bool TypeInto(const TopLevelWindow& window, TwipPoint box, const std::string& text) {
     return Click(window, box) && Type(text);
@@ -255,7 +247,7 @@ class NapwellButtons : public NapwellWindows {
   void SetUp() override {
     NapwellWindows::SetUp();
     if (HasFatalFailure()) return;
-    const std::optional<TopLevelWindow> main = MainWindow();
+    const std::optional<TopLevelWindow> main = ShownNapwellWindow(NapwellWindow::Main);
     ASSERT_TRUE(main);
     main_ = *main;
     start_ = e2e::ScreenRect(main_, kStartButton, kFrame3);
@@ -385,7 +377,7 @@ TEST_F(NapwellButtons, XWhileIdlingSaysOnlyUnloadedAndEndsNapwell) {
 // drops a window 10 pixels from the screen's left edge ends with the window on the edge; "-"
 // minimizes. None of it says anything.
 TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
-  const std::optional<TopLevelWindow> main_now = MainWindow();
+  const std::optional<TopLevelWindow> main_now = ShownNapwellWindow(NapwellWindow::Main);
   ASSERT_TRUE(main_now);
   const TopLevelWindow main = *main_now;
   const PixelRect roll = e2e::ScreenRect(main, kRollLabel);
@@ -449,7 +441,7 @@ TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
 // The one test that waits for the minute timer itself: a minute after start, the idling line and
 // the minute status line with the first minute counted; stop sets the counters back to 0.
 TEST_F(NapwellWindows, AMinuteAfterStartTheIdlingPairCountsTheFirstMinuteAndStopResetsIt) {
-  const std::optional<TopLevelWindow> main = MainWindow();
+  const std::optional<TopLevelWindow> main = ShownNapwellWindow(NapwellWindow::Main);
   ASSERT_TRUE(main);
   const PixelRect counters = e2e::ScreenRect(*main, kCounters, kFrame4);
   ASSERT_TRUE(TypeInto(*main, e2e::layout::kMainHandleBox, "sam"));

@@ -79,8 +79,9 @@ class FakeWindowTree final : public WindowOps {
                    const std::string& caption = "");
   // Removes the window and everything inside it.
   void Remove(WindowHandle window);
-  // Takes the window out of its parent's child order and keeps it a window: how Wine begins to
-  // destroy a window, so that a walk standing on it finds no child after it.
+  // Takes the window out of its parent's child order and keeps it a window: a walk standing on
+  // it finds no child after it, as napwell's walks under Wine found behind a window the client
+  // was closing.
   void Unlink(WindowHandle window);
   void BringToFront(WindowHandle window);
   // The children of the parent (0: the top-level windows) in child order.
