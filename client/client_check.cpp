@@ -57,22 +57,31 @@ std::string TranscriptSummary(const std::vector<std::string>& lines) {
   return summary + ", the last without a speaker";
 }
 
+// Why a welcome caption holds no name.
+std::string WhyNameless(const std::string& caption) {
+  return caption.find('!') != std::string::npos ? "names no one" : "has no \"!\"";
+}
+
 // The line of a signed-on name lookup that walked an MDI area that is there.
 std::string SignedOnLine(const SignedOnNameLookup& lookup) {
   constexpr std::string_view kPiece = "signed-on name";
   using Outcome = SignedOnNameLookup::Outcome;
   switch (lookup.outcome) {
-    case Outcome::kNamed:
-      return Found(kPiece, Quoted(lookup.name));
+    case Outcome::kNamed: {
+      std::string line = Found(kPiece, Quoted(lookup.name));
+      for (const std::string& caption : lookup.nameless_captions) {
+        line += "; passed over the welcome caption " + Quoted(caption) + ", which " +
+                WhyNameless(caption);
+      }
+      return line;
+    }
     case Outcome::kNoWelcomeWindow:
       return NotFound(kPiece, "missing " + Quoted(client_class::kChild) + " captioned " +
                                   Quoted("Welcome, NAME!") + " in " +
                                   Quoted(client_class::kMdiArea));
     case Outcome::kNoName: {
-      const std::string& caption = lookup.welcome_captions.front();
-      const bool has_bang = caption.find('!') != std::string::npos;
-      return NotFound(kPiece, "the welcome caption " + Quoted(caption) +
-                                  (has_bang ? " names no one" : " has no \"!\""));
+      const std::string& caption = lookup.nameless_captions.front();
+      return NotFound(kPiece, "the welcome caption " + Quoted(caption) + " " + WhyNameless(caption));
     }
     case Outcome::kDifferentNames:
       return NotFound(kPiece, "two welcome captions name different people: " +

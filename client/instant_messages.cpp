@@ -1,6 +1,7 @@
 #include "client/instant_messages.h"
 
 #include <optional>
+#include <set>
 
 #include "client/child_windows.h"
 #include "client/client_windows.h"
@@ -12,8 +13,27 @@ namespace {
 constexpr char kInstantMessageLink[] = "aol://9293:";
 constexpr int kSendIconPosition = 9;
 
-WindowHandle FindInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area) {
-  return ops.FindWindowExA(mdi_area, 0, client_class::kChild, client_caption::kInstantMessage);
+const ChildKind kInstantMessageWindow{client_class::kChild, client_caption::kInstantMessage};
+
+// The instant-message windows open now. They are the person's own (a message to a friend, a draft
+// in it), and napwell never writes into, presses or closes them.
+std::set<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle mdi_area) {
+  std::set<WindowHandle> open;
+  FindChild(
+      ops, mdi_area, kInstantMessageWindow,
+      [&](WindowHandle window) {
+        open.insert(window);
+        return false;
+      },
+      [&] { open.clear(); });
+  return open;
+}
+
+// The first instant-message window, in child order, that was not open before the keyword.
+WindowHandle FindNewInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area,
+                                         const std::set<WindowHandle>& open_before) {
+  return FindChild(ops, mdi_area, kInstantMessageWindow,
+                   [&](WindowHandle window) { return !open_before.contains(window); });
 }
 
 // Waits as SendInstantMessage does: each pass begins with the event pump; gives up at the bound.
@@ -35,13 +55,14 @@ bool EnterKeyword(WindowOps& ops, const std::string& keyword) {
 void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
                         const std::string& message, InstantMessageTiming timing) {
   const WindowHandle mdi_area = FindMdiArea(ops);
+  const std::set<WindowHandle> open_before = OpenInstantMessageWindows(ops, mdi_area);
   EnterKeyword(ops, kInstantMessageLink + recipient);
 
   WindowHandle im_window = 0;
   WindowHandle text_box = 0;
   WindowHandle send_icon = 0;
   const bool opened = WaitFor(loop, timing, [&] {
-    im_window = FindInstantMessageWindow(ops, mdi_area);
+    im_window = FindNewInstantMessageWindow(ops, mdi_area, open_before);
     text_box = ops.FindWindowExA(im_window, 0, client_class::kRichText, std::nullopt);
     // The client builds the window one child at a time: until all nine icons exist, there is
     // no send icon, and an earlier icon must not be pressed in its place.
@@ -57,7 +78,7 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
   WindowHandle message_box = 0;
   WaitFor(loop, timing, [&] {
     message_box = ops.FindWindowA(client_class::kMessageBox, client_caption::kMessageBox);
-    im_window = FindInstantMessageWindow(ops, mdi_area);
+    im_window = FindNewInstantMessageWindow(ops, mdi_area, open_before);
     return message_box != 0 || im_window == 0;
   });
   // No box: the window closed by itself, or the wait gave up. Nothing is pressed or closed.

@@ -18,6 +18,9 @@ struct InstantMessageTiming {
   std::chrono::milliseconds poll_interval{20};
 };
 
+// Opens an instant-message window with the keyword link, writes the message, presses send and
+// dismisses the box the client answers with. It acts only on an instant-message window that opened
+// after its keyword: those already open are the person's own and are never touched.
 void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
                         const std::string& message, InstantMessageTiming timing = {});
 void SetInstantMessagesOn(WindowOps& ops, EventLoop& loop);

@@ -44,7 +44,7 @@ std::string ReadWindowCaption(WindowOps& ops, WindowHandle window) {
 WindowHandle LocateChatRoom(WindowOps& ops) { return LocateChatRoom(ops, FindMdiArea(ops)); }
 
 WindowHandle LocateChatRoom(WindowOps& ops, WindowHandle mdi_area) {
-  return FindChild(ops, mdi_area, client_class::kChild,
+  return FindChild(ops, mdi_area, {client_class::kChild},
                    [&ops](WindowHandle child) { return IsChatRoomWindow(ops, child); });
 }
 
@@ -54,35 +54,33 @@ std::string ReadSignedOnName(WindowOps& ops) {
 
 // Any window can be captioned like the welcome window (a mail subject, a room or a page title), and
 // the name decides who may command napwell: when two captions name different people, no one is
-// the owner until only one name remains.
+// the owner until only one name remains. A caption that names no one ("Welcome, new members")
+// cannot be the signed-on user's, so it takes the owner from no one.
 SignedOnNameLookup LookUpSignedOnName(WindowOps& ops, WindowHandle mdi_area) {
   using Outcome = SignedOnNameLookup::Outcome;
   SignedOnNameLookup lookup;
-  std::optional<std::string> name;
   const auto visit = [&](WindowHandle child) {
     std::string caption = ReadWindowCaption(ops, child);
     if (!caption.starts_with(kWelcomePrefix)) return false;
     std::string named = SignedOnNameFromCaption(caption);
+    if (named.empty()) {
+      lookup.nameless_captions.push_back(std::move(caption));
+      return false;
+    }
     lookup.welcome_captions.push_back(std::move(caption));
-    if (name && *name != named) {
+    if (!lookup.name.empty() && lookup.name != named) {
       lookup.outcome = Outcome::kDifferentNames;
+      lookup.name.clear();
       return true;
     }
-    name = std::move(named);
+    lookup.name = std::move(named);
+    lookup.outcome = Outcome::kNamed;
     return false;
   };
-  const auto start_over = [&] {
-    lookup = {};
-    name.reset();
-  };
-  FindChild(ops, mdi_area, client_class::kChild, visit, start_over);
-  if (lookup.outcome == Outcome::kDifferentNames || !name) return lookup;
-  if (name->empty()) {
+  FindChild(ops, mdi_area, {client_class::kChild}, visit, [&] { lookup = {}; });
+  if (lookup.outcome == Outcome::kNoWelcomeWindow && !lookup.nameless_captions.empty()) {
     lookup.outcome = Outcome::kNoName;
-    return lookup;
   }
-  lookup.outcome = Outcome::kNamed;
-  lookup.name = std::move(*name);
   return lookup;
 }
 

@@ -18,7 +18,7 @@ bool IsChatRoomWindow(WindowOps& ops, WindowHandle window);
 WindowHandle FindTranscript(WindowOps& ops, WindowHandle room);
 WindowHandle FindInputBox(WindowOps& ops, WindowHandle room);
 // The name in the "Welcome, NAME!" captions among the MDI children; empty if there is none, or
-// when two of them name different people.
+// when two of them name different people. A welcome caption that names no one is passed over.
 std::string ReadSignedOnName(WindowOps& ops);
 
 // What the walk for the signed-on name saw among the children of the given MDI area: the name, or
@@ -27,16 +27,18 @@ struct SignedOnNameLookup {
   enum class Outcome {
     kNamed,
     kNoWelcomeWindow,
-    // The welcome captions hold no name: no "!", or nothing between "Welcome, " and the "!".
+    // No welcome caption holds a name: no "!", or nothing between "Welcome, " and the "!".
     kNoName,
     kDifferentNames,
   };
   Outcome outcome = Outcome::kNoWelcomeWindow;
   // Empty unless kNamed.
   std::string name;
-  // The welcome captions read, in child order; with kDifferentNames the last one names someone
-  // other than the first.
+  // The welcome captions that name someone, in child order; with kDifferentNames the last one
+  // names someone other than the first.
   std::vector<std::string> welcome_captions;
+  // The welcome captions that name no one, in child order: they are no second name.
+  std::vector<std::string> nameless_captions;
 };
 SignedOnNameLookup LookUpSignedOnName(WindowOps& ops, WindowHandle mdi_area);
 // The name part of a welcome caption; empty when the caption is not one (or holds no "!").

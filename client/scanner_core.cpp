@@ -81,7 +81,7 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
 // What LocateChatRoom finds, without asking again whether the room watched so far has the
 // children of a room: a window keeps its children, and this poll runs ten times a second.
 WindowHandle ScannerCore::LocateWatchedRoom() {
-  return FindChild(ops_, FindMdiArea(ops_), client_class::kChild, [this](WindowHandle child) {
+  return FindChild(ops_, FindMdiArea(ops_), {client_class::kChild}, [this](WindowHandle child) {
     return (room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child);
   });
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "client/read_buffer_size.h"
 #include "client/win32/ansi_text.h"
 
 namespace napwell {
@@ -18,9 +19,6 @@ namespace {
 constexpr UINT kReadTimeoutMs = 1000;
 constexpr UINT kSendTimeoutMs = 2000;
 constexpr UINT kSendFlags = SMTO_ABORTIFHUNG | SMTO_BLOCK;
-
-// Room to grow for the text of the next read, beyond what the last one held.
-constexpr std::size_t kReadHeadroom = 4096;
 
 HWND ToHwnd(WindowHandle window) { return reinterpret_cast<HWND>(window); }
 WindowHandle ToHandle(HWND window) { return reinterpret_cast<WindowHandle>(window); }
@@ -118,14 +116,16 @@ std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window
                                kReadTimeoutMs, &length)) {
       return std::nullopt;
     }
-    read_buffer_.assign(length + length / 2 + kReadHeadroom, '\0');
+    const std::optional<std::size_t> size = ReadBufferSize(length);
+    if (!size) return std::nullopt;
+    read_buffer_.assign(*size, '\0');
     copied = GetTextInto(ToHwnd(window), read_buffer_);
     if (!copied) return std::nullopt;
   }
   std::string text = AnsiToUtf8(std::string_view(read_buffer_.data(), *copied));
   // A buffer left large by a long text of an earlier read shrinks again.
-  const std::size_t fitting = *copied + *copied / 2 + kReadHeadroom;
-  if (read_buffer_.size() > 2 * fitting) read_buffer_.assign(fitting, '\0');
+  const std::optional<std::size_t> fitting = ReadBufferSize(*copied);
+  if (fitting && read_buffer_.size() > 2 * *fitting) read_buffer_.assign(*fitting, '\0');
   return text;
 }
 

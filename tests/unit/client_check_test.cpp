@@ -208,6 +208,14 @@ TEST(CheckClient, SaysWhichWindowOfAPieceIsMissingAndWhyThereIsNoName) {
        },
        "signed-on name",
        "signed-on name: not found, the welcome caption \"Welcome, Tarvish\" has no \"!\"", 1},
+      {"a caption that names no one in front of the welcome window",
+       [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom&) {
+         tree.BringToFront(client.AddMdiChild("Welcome, new members"));
+       },
+       "signed-on name",
+       "signed-on name: found, \"Tarvish\"; passed over the welcome caption \"Welcome, new "
+       "members\", which has no \"!\"",
+       0},
       {"no keyword box, which idling and commands do without",
        [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom&) {
          tree.Remove(client.keyword_box());

@@ -275,15 +275,91 @@ TEST_F(InstantMessageTest, WhenTheBoxOpensAsTheWindowClosesTheButtonIsStillPress
                                         Posted(0, wm::kClose)}));
 }
 
-TEST_F(InstantMessageTest, AnInstantMessageWindowAlreadyOpenInFrontTakesTheMessage) {
-  const FakeInstantMessageWindow already_open = client.AddInstantMessageWindow();
-  OpenWindowAfter(milliseconds(100));
+// The person's own message windows, open before the keyword (a draft to a friend in each), are
+// never written into, pressed or closed, wherever they lie in child order; the message goes into
+// the window the keyword opened, and when none opens, nowhere.
+TEST_F(InstantMessageTest, ThePersonsOwnMessageWindowsAreNeverTouched) {
+  const struct {
+    const char* name;
+    std::vector<bool> own_in_front;  // one own window per entry: in front of the new one, or behind
+    bool new_window_opens;
+  } cases[] = {
+      {"one in front", {true}, true},
+      {"one behind", {false}, true},
+      {"one in front and one behind", {true, false}, true},
+      {"one in front, no new window", {true}, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWindowTree own_tree;
+    FakeClientWindows own_client(own_tree);
+    FakeEventLoop own_loop;
+    std::vector<FakeInstantMessageWindow> own;
+    for (std::size_t i = 0; i < c.own_in_front.size(); ++i) {
+      own.push_back(own_client.AddInstantMessageWindow());
+      own_tree.SetText(own.back().text_box, "see you at eight?");
+    }
+    FakeInstantMessageWindow opened;
+    own_tree.React(own_client.keyword_box(), wm::kChar, [&](const WindowMessage& message) {
+      if (message.wparam != 13 || !c.new_window_opens) return;
+      own_loop.Schedule(milliseconds(100), [&] {
+        opened = own_client.AddInstantMessageWindow();
+        // The client puts a new window first; the person's windows said to lie in front of it
+        // come back in front.
+        own_tree.BringToFront(opened.window);
+        for (std::size_t i = 0; i < own.size(); ++i) {
+          if (c.own_in_front[i]) own_tree.BringToFront(own[i].window);
+        }
+        own_tree.React(opened.icons[8], wm::kLButtonUp,
+                       [&](const WindowMessage&) { own_client.AddMessageBox(); });
+      });
+    });
 
-  SendInstantMessage(tree, loop, "Buddy", "hello");
+    SetInstantMessagesOff(own_tree, own_loop);
 
-  EXPECT_EQ(tree.Text(already_open.text_box), "hello");
-  EXPECT_EQ(tree.MessagesTo(already_open.icons[8]).size(), 2u);
-  EXPECT_TRUE(tree.MessagesTo(im.icons[8]).empty());
+    for (const FakeInstantMessageWindow& window : own) {
+      EXPECT_EQ(own_tree.Text(window.text_box), "see you at eight?");
+      EXPECT_TRUE(own_tree.IsWindow(window.window));
+      for (WindowHandle child : own_tree.Children(window.window)) {
+        EXPECT_TRUE(own_tree.MessagesTo(child).empty());
+      }
+      EXPECT_TRUE(own_tree.MessagesTo(window.window).empty());
+    }
+    if (c.new_window_opens) {
+      EXPECT_EQ(own_tree.MessagesTo(opened.text_box),
+                (std::vector<WindowMessage>{SentText(opened.text_box, "=)")}));
+      EXPECT_EQ(own_tree.MessagesTo(opened.icons[8]).size(), 2u);
+      EXPECT_FALSE(own_tree.IsWindow(opened.window));
+    } else {
+      EXPECT_EQ(own_tree.Messages(), KeywordMessages("aol://9293:$IM_OFF"));
+      EXPECT_EQ(own_loop.Elapsed(), seconds(10));
+    }
+  }
+}
+
+// The person closes one of their own message windows while napwell walks over them: the walk
+// starts over, and neither the closing window nor one behind it is taken for the new one.
+TEST_F(InstantMessageTest, AnOwnWindowClosedUnderTheWalkIsNotTakenForTheNewOne) {
+  const struct {
+    const char* name;
+    void (FakeWindowTree::*close)(WindowHandle);
+  } cases[] = {{"gone", &FakeWindowTree::Remove}, {"being destroyed", &FakeWindowTree::Unlink}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    FakeWindowTree own_tree;
+    FakeClientWindows own_client(own_tree);
+    FakeEventLoop own_loop;
+    const FakeInstantMessageWindow closing = own_client.AddInstantMessageWindow();
+    const FakeInstantMessageWindow behind = own_client.AddInstantMessageWindow();
+    own_tree.SetText(behind.text_box, "draft");
+    own_tree.OnFound(closing.window, [&] { (own_tree.*c.close)(closing.window); });
+
+    SendInstantMessage(own_tree, own_loop, "Buddy", "hello");
+
+    EXPECT_EQ(own_tree.Text(behind.text_box), "draft");
+    EXPECT_TRUE(own_tree.MessagesTo(behind.icons[8]).empty());
+    EXPECT_EQ(own_tree.Messages(), KeywordMessages("aol://9293:Buddy"));
+  }
 }
 
 TEST_F(InstantMessageTest, HandlersDueDuringTheWaitsRunInsideThem) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "client/lookups.h"
+#include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_window_tree.h"
 
@@ -130,7 +131,7 @@ TEST(SignedOnNameFromCaption, TakesTheTextBetweenTheWelcomeAndTheFirstBang) {
 }
 
 // Any window can carry a caption that reads like the welcome window's: when two captions name
-// different people, no one is the owner.
+// different people, no one is the owner; a caption that names no one is no second name.
 TEST(ReadSignedOnName, TakesTheOneNameOfTheWelcomeCaptionsAndNoneWhenTheyDisagree) {
   const struct {
     const char* name;
@@ -142,7 +143,13 @@ TEST(ReadSignedOnName, TakesTheOneNameOfTheWelcomeCaptionsAndNoneWhenTheyDisagre
       {"the same name twice", {"Welcome, User1!", "Welcome, User1! You have mail."}, "User1"},
       {"two different names", {"Welcome, User1!", "Welcome, Mallory!"}, ""},
       {"a forged one behind the real one", {"Welcome, User1!", "Room", "Welcome, User2!"}, ""},
-      {"a caption without a name beside a name", {"Welcome, !", "Welcome, User1!"}, ""},
+      {"a caption without a name in front of a name", {"Welcome, !", "Welcome, User1!"}, "User1"},
+      {"a caption without a \"!\" in front of a name",
+       {"Welcome, new members", "Welcome, User1!"}, "User1"},
+      {"a caption without a \"!\" behind a name", {"Welcome, User1!", "Welcome, User2"}, "User1"},
+      {"nameless captions alone", {"Welcome, new members", "Welcome, !"}, ""},
+      {"two names and a nameless caption between them",
+       {"Welcome, User1!", "Welcome, new members", "Welcome, Mallory!"}, ""},
       {"none", {"Send Instant Message", "Town Square"}, ""},
   };
   for (const auto& c : cases) {
@@ -164,12 +171,45 @@ TEST_F(LookupsTest, TheOwnerComesBackOnceTheOtherWelcomeCaptionIsGone) {
 // The client opens and closes MDI children while napwell walks them. A walk cannot go on from a
 // child closed under it; it starts over, so that nothing behind that child goes unseen and
 // nothing the client has closed decides the outcome.
-TEST_F(LookupsTest, AChildClosedUnderTheWalkHidesNothingBehindIt) {
-  const FakeRoom room = client.AddRoom("User1");
-  const WindowHandle welcome = client.AddWelcome("User1");
-  tree.BringToFront(welcome);
-  tree.OnFound(welcome, [&] { tree.Remove(welcome); });
-  EXPECT_EQ(LocateChatRoom(tree), room.window);
+// The window in front of the room and the welcome window closes as the walk stands on it: gone
+// at once, or (as under Wine) being destroyed, still a window while the walk finds nothing after
+// it. Each lookup finds what lies behind it all the same.
+TEST(LookupsBesideAClosingWindow, AChildClosedUnderTheWalkHidesNothingBehindIt) {
+  const struct {
+    const char* name;
+    void (FakeWindowTree::*close)(WindowHandle);
+  } closes[] = {{"gone", &FakeWindowTree::Remove}, {"being destroyed", &FakeWindowTree::Unlink}};
+  const struct {
+    const char* name;
+    std::function<void(FakeWindowTree&, FakeClientWindows&, const FakeRoom&)> look_and_check;
+  } lookups[] = {
+      {"the chat room",
+       [](FakeWindowTree& tree, FakeClientWindows&, const FakeRoom& room) {
+         EXPECT_EQ(LocateChatRoom(tree), room.window);
+       }},
+      {"the signed-on name",
+       [](FakeWindowTree& tree, FakeClientWindows&, const FakeRoom&) {
+         EXPECT_EQ(ReadSignedOnName(tree), "User1");
+       }},
+      {"the room a line is said in",
+       [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom& room) {
+         EXPECT_TRUE(SendChatLine(tree, "back in a bit"));
+         EXPECT_EQ(client.TranscriptLines(room), (std::vector<std::string>{"User1:\tback in a bit"}));
+       }},
+  };
+  for (const auto& close : closes) {
+    for (const auto& lookup : lookups) {
+      SCOPED_TRACE(std::string(lookup.name) + ", the window in front " + close.name);
+      FakeWindowTree tree;
+      FakeClientWindows client(tree);
+      const FakeRoom room = client.AddRoom("User1");
+      client.AddWelcome("User1");
+      const WindowHandle in_front = client.AddMdiChild("Send Instant Message");
+      tree.BringToFront(in_front);
+      tree.OnFound(in_front, [&] { (tree.*close.close)(in_front); });
+      lookup.look_and_check(tree, client, room);
+    }
+  }
 }
 
 // Signing on another name: the old welcome window closes and the new one opens in front while

@@ -77,7 +77,10 @@ LRESULT CALLBACK Container::Procedure(HWND window, UINT message, WPARAM wparam, 
   Container* self = WindowObject<Container>(window, message, lparam);
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   if (message == WM_NCCREATE) self->hwnd_ = window;
-  if (message == WM_NCDESTROY) self->hwnd_ = nullptr;
+  if (message == WM_NCDESTROY) {
+    self->hwnd_ = nullptr;
+    return DefWindowProcW(window, message, wparam, lparam);
+  }
   return self->Handle(message, wparam, lparam);
 }
 

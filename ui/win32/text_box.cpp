@@ -52,6 +52,7 @@ HBRUSH TextBox::Colourize(HDC dc) const {
 
 LRESULT CALLBACK TextBox::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   auto* self = SubclassedWindow::Owner<TextBox>(window, &TextBox::Procedure);
+  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   if (message == WM_MOUSEMOVE && self->mouse_move) self->mouse_move();
   return self->edit_.CallOwnProcedure(window, message, wparam, lparam);
 }
