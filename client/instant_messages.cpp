@@ -1,7 +1,8 @@
 #include "client/instant_messages.h"
 
+#include <algorithm>
 #include <optional>
-#include <set>
+#include <vector>
 
 #include "client/child_windows.h"
 #include "client/client_windows.h"
@@ -17,12 +18,12 @@ const ChildKind kInstantMessageWindow{client_class::kChild, client_caption::kIns
 
 // The instant-message windows open now. They are the person's own (a message to a friend, a draft
 // in it), and napwell never writes into, presses or closes them.
-std::set<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle mdi_area) {
-  std::set<WindowHandle> open;
+std::vector<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle mdi_area) {
+  std::vector<WindowHandle> open;
   FindChild(
       ops, mdi_area, kInstantMessageWindow,
       [&](WindowHandle window) {
-        open.insert(window);
+        open.push_back(window);
         return false;
       },
       [&] { open.clear(); });
@@ -31,9 +32,12 @@ std::set<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle md
 
 // The first instant-message window, in child order, that was not open before the keyword.
 WindowHandle FindNewInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area,
-                                         const std::set<WindowHandle>& open_before) {
+                                         const std::vector<WindowHandle>& open_before) {
   return FindChild(ops, mdi_area, kInstantMessageWindow,
-                   [&](WindowHandle window) { return !open_before.contains(window); });
+                   [&](WindowHandle window) {
+                     return std::find(open_before.begin(), open_before.end(), window) ==
+                            open_before.end();
+                   });
 }
 
 // Waits as SendInstantMessage does: each pass begins with the event pump; gives up at the bound.
@@ -55,7 +59,7 @@ bool EnterKeyword(WindowOps& ops, const std::string& keyword) {
 void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& recipient,
                         const std::string& message, InstantMessageTiming timing) {
   const WindowHandle mdi_area = FindMdiArea(ops);
-  const std::set<WindowHandle> open_before = OpenInstantMessageWindows(ops, mdi_area);
+  const std::vector<WindowHandle> open_before = OpenInstantMessageWindows(ops, mdi_area);
   EnterKeyword(ops, kInstantMessageLink + recipient);
 
   WindowHandle im_window = 0;

@@ -13,7 +13,7 @@ struct VerbShape {
   std::size_t max_args;
 };
 
-constexpr std::array<VerbShape, 22> kVerbs{{
+constexpr std::array<VerbShape, 25> kVerbs{{
     {"signon", 1, 1},
     {"signoff", 0, 0},
     {"open", 1, 1},
@@ -23,6 +23,9 @@ constexpr std::array<VerbShape, 22> kVerbs{{
     {"sayin", 3, 3},
     {"type", 1, 1},
     {"typein", 2, 2},
+    {"imdraft", 2, 2},
+    {"child", 1, 1},
+    {"closechild", 1, 1},
     {"flood", 3, 6},
     {"pace", 1, 1},
     {"transcript", 0, 1},

@@ -25,6 +25,9 @@ std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::str
   } else if (name == "im-window" && value == "normal" && args.size() == 2) {
     faults.im_window_never = false;
     faults.im_child_delay_ms = 0;
+    faults.im_window_behind = false;
+  } else if (name == "im-window" && value == "behind" && args.size() == 2) {
+    faults.im_window_behind = true;
   } else if (name == "im-window" && value == "slow" && PositiveNumber(extra)) {
     faults.im_window_never = false;
     faults.im_child_delay_ms = static_cast<unsigned>(*PositiveNumber(extra));

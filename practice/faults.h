@@ -3,6 +3,8 @@
 //   fault none                      behave again
 //   fault im-window never           "aol://9293:NAME" opens no instant message window
 //   fault im-window slow MS         it makes the window's children one at a time, MS apart
+//   fault im-window behind          it opens behind the other MDI children, as a client that
+//                                   does not bring it forward
 //   fault im-window normal
 //   fault im-box never              "$IM_OFF" and "$IM_ON" switch, but no "America Online" box
 //                                   opens, and the instant message window stays open
@@ -18,6 +20,7 @@ namespace practice {
 struct Faults {
   bool im_window_never = false;
   unsigned im_child_delay_ms = 0;
+  bool im_window_behind = false;
   bool im_box_never = false;
   int quit_after_lines = 0;        // 0: never
   int close_room_after_lines = 0;  // 0: never

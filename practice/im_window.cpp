@@ -43,6 +43,10 @@ void ImWindow::CreateNextChild() {
   }
 }
 
+void ImWindow::SetDraft(const std::string& text) {
+  SetWindowTextW(children_[1], WideFromAnsi(text).c_str());
+}
+
 void ImWindow::OnSize(int, int) { Layout(); }
 
 void ImWindow::Layout() {

@@ -18,6 +18,8 @@ class ImWindow final : public MdiChild {
   ImWindow(ClientEvents& events, std::string recipient, unsigned child_delay_ms)
       : events_(events), recipient_(std::move(recipient)), child_delay_ms_(child_delay_ms) {}
   const std::string& recipient() const { return recipient_; }
+  // Types text into the message box, as the person does; once its children are made.
+  void SetDraft(const std::string& text);
 
  protected:
   void OnCreate() override;

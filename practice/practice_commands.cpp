@@ -8,6 +8,10 @@
 //   type TEXT                   types TEXT into the front room's chat input box and presses Enter,
 //                               as the signed-on user: the line goes through the host (echo, lose)
 //   typein ROOM TEXT            the same in the named room
+//   imdraft NAME TEXT           the person opens an instant message window to NAME and types TEXT
+//                               into it, a draft that stays there until they send it
+//   child CAPTION               opens an empty "AOL Child" captioned CAPTION, in front
+//   closechild CAPTION          closes the first MDI child captioned CAPTION
 //   flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]
 //                               says PREFIX1 .. PREFIXN as SPEAKER in the front room at the pace;
 //                               every EVERY-th line is MIXTEXT said by MIXSPEAKER instead; ends
@@ -38,6 +42,7 @@
 #include <sstream>
 
 #include "practice/event_output.h"
+#include "practice/im_window.h"
 #include "practice/practice_room.h"
 #include "practice/room_window.h"
 #include "practice/window_list.h"
@@ -56,10 +61,11 @@ std::optional<int> PositiveNumber(const std::string& text) {
 
 constexpr char kHelp[] =
     "signon NAME\nsignoff\nopen ROOM\nclose ROOM\nfront ROOM\nsay SPEAKER TEXT\n"
-    "sayin ROOM SPEAKER TEXT\ntype TEXT\ntypein ROOM TEXT\n"
+    "sayin ROOM SPEAKER TEXT\ntype TEXT\ntypein ROOM TEXT\nimdraft NAME TEXT\nchild CAPTION\n"
+    "closechild CAPTION\n"
     "flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
     "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nwindows\nping [TOKEN]\n"
-    "fault none | im-window never|normal|slow MS | im-box never|normal | quit-after-lines N | "
+    "fault none | im-window never|normal|behind|slow MS | im-box never|normal | quit-after-lines N | "
     "close-room-after-lines N\n"
     "echo MS | echo MIN MAX    (typed lines join after the host's echo; echo 0: at once)\n"
     "lose rate PERCENT [SEED] | lose next N | lose none    (typed lines the host drops)\n"
@@ -112,6 +118,12 @@ void PracticeRoom::RunCommand(const Command& command) {
     } else {
       ReportError("no room " + args[0]);
     }
+  } else if (verb == "imdraft") {
+    if (ImWindow* im = OpenInstantMessage(args[0], 0)) im->SetDraft(args[1]);
+  } else if (verb == "child") {
+    OpenPlainChild(args[0]);
+  } else if (verb == "closechild") {
+    ClosePlainChild(args[0]);
   } else if (verb == "flood") {
     StartFlood(args);
   } else if (verb == "pace") {

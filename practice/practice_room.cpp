@@ -12,6 +12,7 @@
 #include "practice/keyword_box.h"
 #include "practice/keywords.h"
 #include "practice/mdi_child.h"
+#include "practice/plain_child.h"
 #include "practice/room_transcript.h"
 #include "practice/room_window.h"
 #include "practice/stdin_reader.h"
@@ -286,10 +287,33 @@ void PracticeRoom::GoToKeyword(const std::string& keyword) {
   EmitEvent({"keyword", keyword});
   const std::optional<std::string> recipient = InstantMessageRecipient(keyword);
   if (!recipient || faults_.im_window_never) return;
-  HWND im = OpenMdiChild(mdi_area_,
-                         std::make_unique<ImWindow>(*this, *recipient, faults_.im_child_delay_ms),
-                         ImWindow::kCaption, Place(40, 150, 380, 240));
-  ReportOpened(im);
+  ImWindow* im = OpenInstantMessage(*recipient, faults_.im_child_delay_ms);
+  if (im != nullptr && faults_.im_window_behind) {
+    SetWindowPos(im->window(), HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  }
+}
+
+ImWindow* PracticeRoom::OpenInstantMessage(const std::string& recipient, unsigned child_delay_ms) {
+  auto window = std::make_unique<ImWindow>(*this, recipient, child_delay_ms);
+  ImWindow* im = window.get();
+  if (!OpenMdiChild(mdi_area_, std::move(window), ImWindow::kCaption, Place(40, 150, 380, 240))) {
+    return nullptr;
+  }
+  ReportOpened(im->window());
+  return im;
+}
+
+void PracticeRoom::OpenPlainChild(const std::string& caption) {
+  ReportOpened(OpenMdiChild(mdi_area_, std::make_unique<PlainChild>(*this), WideFromAnsi(caption),
+                            Place(200, 60, 300, 120)));
+}
+
+void PracticeRoom::ClosePlainChild(const std::string& caption) {
+  if (HWND child = FindWindowExW(mdi_area_, nullptr, kChildClass, WideFromAnsi(caption).c_str())) {
+    CloseMdiChild(child);
+  } else {
+    ReportError("no window " + caption);
+  }
 }
 
 void PracticeRoom::OnInstantMessageSend(ImWindow& im, const std::string& text) {

@@ -75,6 +75,10 @@ class PracticeRoom final : public ClientEvents {
   RoomWindow* FrontRoom() const;
   void Say(RoomWindow& room, const std::string& speaker, const std::string& text);
   void GoToKeyword(const std::string& keyword);
+  // Opens "Send Instant Message" to the recipient, its children made `child_delay_ms` apart.
+  ImWindow* OpenInstantMessage(const std::string& recipient, unsigned child_delay_ms);
+  void OpenPlainChild(const std::string& caption);
+  void ClosePlainChild(const std::string& caption);
   void ReportOpened(HWND window);
   void ReportError(const std::string& text);
 

@@ -18,6 +18,14 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM list) {
 
 std::string Flag(bool value) { return value ? "1" : "0"; }
 
+// Whether the shell gives the window a taskbar button when it is visible: an app window always,
+// else an unowned window that is not a tool window.
+bool HasTaskbarButton(HWND window) {
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  if (style & WS_EX_APPWINDOW) return true;
+  return !(style & WS_EX_TOOLWINDOW) && GetWindow(window, GW_OWNER) == nullptr;
+}
+
 // The caption as the system keeps it, without a message to a window that may be busy.
 std::string StoredCaption(HWND window) {
   wchar_t caption[1024];
@@ -38,7 +46,8 @@ void EmitWindowList() {
     EmitEvent({"window", HandleText(window), std::to_string(process_id), ClassNameAnsi(window),
                StoredCaption(window), std::to_string(place.left), std::to_string(place.top),
                std::to_string(place.right - place.left), std::to_string(place.bottom - place.top),
-               Flag(IsWindowVisible(window)), Flag(IsIconic(window)), Flag(topmost)});
+               Flag(IsWindowVisible(window)), Flag(IsIconic(window)), Flag(topmost),
+               Flag(HasTaskbarButton(window))});
   }
   EmitEvent({"windows", std::to_string(windows.size())});
 }

@@ -16,7 +16,11 @@ std::optional<MouseRelease> PressTracker::Release(MouseButton button, MouseTarge
   return MouseRelease{target_, button == MouseButton::Left && under_pointer == target_};
 }
 
-void PressTracker::Abandon() { held_ = false; }
+std::optional<MouseTarget> PressTracker::Abandon() {
+  if (!held_) return std::nullopt;
+  held_ = false;
+  return target_;
+}
 
 MouseTarget PressTracker::MoveTarget(MouseTarget under_pointer) const {
   return held_ ? target_ : under_pointer;

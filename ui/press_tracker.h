@@ -25,8 +25,9 @@ class PressTracker {
   bool Press(MouseButton button, MouseTarget target);
   // Ends the press held with this button; none when no press of this button is held.
   std::optional<MouseRelease> Release(MouseButton button, MouseTarget under_pointer);
-  // Ends a press without a release, when the capture went elsewhere (a drag, another program).
-  void Abandon();
+  // Ends a press without a release (the capture went elsewhere: a drag, another program, the
+  // system cutting the press); what was pressed, or none when no press was held.
+  std::optional<MouseTarget> Abandon();
   // Moves go to the pressed target while a press is held, otherwise to what is under the pointer.
   MouseTarget MoveTarget(MouseTarget under_pointer) const;
   bool Held() const { return held_; }

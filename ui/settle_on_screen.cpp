@@ -21,31 +21,33 @@ struct Block {
 
 double Right(Geometry& w) { return w.Left() + w.Width(); }
 double Bottom(Geometry& w) { return w.Top() + w.Height(); }
-double Zero(Geometry&) { return 0; }
-double RightBound(Geometry& w) { return w.ScreenWidth() - w.Width(); }
-double BottomBound(Geometry& w) { return w.ScreenHeight() - w.Height(); }
+double LeftBound(Geometry& w) { return w.Screen().left; }
+double TopBound(Geometry& w) { return w.Screen().top; }
+double RightBound(Geometry& w) { return w.Screen().right - w.Width(); }
+double BottomBound(Geometry& w) { return w.Screen().bottom - w.Height(); }
 
 constexpr Block kBlocks[] = {
-    // 1-4: back onto the screen from the left, the top, the bottom and the right.
-    {Axis::Horizontal, +kStep, [](Geometry& w) { return w.Left() < 0; },
-     [](Geometry& w) { return w.Left() >= 0; }, Zero},
-    {Axis::Vertical, +kStep, [](Geometry& w) { return w.Top() < 0; },
-     [](Geometry& w) { return w.Top() >= 0; }, Zero},
-    {Axis::Vertical, -kStep, [](Geometry& w) { return Bottom(w) > w.ScreenHeight(); },
+    // 1-4: back onto the monitor from the left, the top, the bottom and the right.
+    {Axis::Horizontal, +kStep, [](Geometry& w) { return w.Left() < LeftBound(w); },
+     [](Geometry& w) { return w.Left() >= LeftBound(w); }, LeftBound},
+    {Axis::Vertical, +kStep, [](Geometry& w) { return w.Top() < TopBound(w); },
+     [](Geometry& w) { return w.Top() >= TopBound(w); }, TopBound},
+    {Axis::Vertical, -kStep, [](Geometry& w) { return Bottom(w) > w.Screen().bottom; },
      [](Geometry& w) { return w.Top() <= BottomBound(w); }, BottomBound},
-    {Axis::Horizontal, -kStep, [](Geometry& w) { return Right(w) > w.ScreenWidth(); },
+    {Axis::Horizontal, -kStep, [](Geometry& w) { return Right(w) > w.Screen().right; },
      [](Geometry& w) { return w.Left() <= RightBound(w); }, RightBound},
     // 5-8: snap to each edge closer than the snap distance: left, top, right, bottom.
-    {Axis::Horizontal, -kStep, [](Geometry& w) { return w.Left() - kSnapDistance < 0; },
-     [](Geometry& w) { return w.Left() <= 0; }, Zero},
-    {Axis::Vertical, -kStep, [](Geometry& w) { return w.Top() - kSnapDistance < 0; },
-     [](Geometry& w) { return w.Top() <= 0; }, Zero},
+    {Axis::Horizontal, -kStep,
+     [](Geometry& w) { return w.Left() - kSnapDistance < LeftBound(w); },
+     [](Geometry& w) { return w.Left() <= LeftBound(w); }, LeftBound},
+    {Axis::Vertical, -kStep, [](Geometry& w) { return w.Top() - kSnapDistance < TopBound(w); },
+     [](Geometry& w) { return w.Top() <= TopBound(w); }, TopBound},
     {Axis::Horizontal, +kStep,
-     [](Geometry& w) { return Right(w) + kSnapDistance > w.ScreenWidth(); },
-     [](Geometry& w) { return Right(w) >= w.ScreenWidth(); }, RightBound},
+     [](Geometry& w) { return Right(w) + kSnapDistance > w.Screen().right; },
+     [](Geometry& w) { return Right(w) >= w.Screen().right; }, RightBound},
     {Axis::Vertical, +kStep,
-     [](Geometry& w) { return Bottom(w) + kSnapDistance > w.ScreenHeight(); },
-     [](Geometry& w) { return Bottom(w) >= w.ScreenHeight(); }, BottomBound},
+     [](Geometry& w) { return Bottom(w) + kSnapDistance > w.Screen().bottom; },
+     [](Geometry& w) { return Bottom(w) >= w.Screen().bottom; }, BottomBound},
 };
 
 double Get(Geometry& w, Axis axis) { return axis == Axis::Horizontal ? w.Left() : w.Top(); }

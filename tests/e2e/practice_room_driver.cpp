@@ -233,7 +233,8 @@ std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {
                        event.Caption(), ToNumber<int>(event.Field("left")),
                        ToNumber<int>(event.Field("top")), ToNumber<int>(event.Field("width")),
                        ToNumber<int>(event.Field("height")), event.Field("visible") == "1",
-                       event.Field("minimized") == "1", event.Field("topmost") == "1"});
+                       event.Field("minimized") == "1", event.Field("topmost") == "1",
+                       event.Field("taskbar") == "1"});
   }
   return windows;
 }

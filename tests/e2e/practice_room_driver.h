@@ -29,6 +29,7 @@ struct TopLevelWindow {
   std::string caption;
   int left = 0, top = 0, width = 0, height = 0;
   bool visible = false, minimized = false, topmost = false;
+  bool taskbar = false;  // the shell would give it a taskbar button when visible
 };
 
 class PracticeRoomDriver {

@@ -32,7 +32,7 @@ const std::map<std::string, FieldNames, std::less<>>& FieldNamesByKind() {
       {"unhung", {}},
       {"window",
        {"handle", "process", "class", "caption", "left", "top", "width", "height", "visible",
-        "minimized", "topmost"}},
+        "minimized", "topmost", "taskbar"}},
       {"windows", {"count"}},
       {"pong", {"token"}},
       {"fault", {"what"}},

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -14,8 +16,38 @@ namespace {
 
 using ::testing::ElementsAreArray;
 
-// A window on a 15000 x 11000 twip screen that records every write as "L=..." or "T=...", and
-// runs a handler when events are handled before a step.
+double Overlap(double low1, double high1, double low2, double high2) {
+  return std::max(0.0, std::min(high1, high2) - std::max(low1, low2));
+}
+
+// How far a point is outside the area; 0 inside it.
+double DistanceOutside(double value, double low, double high) {
+  return value < low ? low - value : value > high ? value - high : 0;
+}
+
+// The monitor that the system says holds a window: the one with most of the window, or the
+// nearest one when the window is on none.
+ScreenArea MonitorHolding(const std::vector<ScreenArea>& monitors, double left, double top,
+                          double width, double height) {
+  const ScreenArea* best = &monitors.front();
+  double best_area = -1;
+  double best_distance = 0;
+  for (const ScreenArea& monitor : monitors) {
+    const double area = Overlap(left, left + width, monitor.left, monitor.right) *
+                        Overlap(top, top + height, monitor.top, monitor.bottom);
+    const double distance = std::hypot(DistanceOutside(left, monitor.left, monitor.right),
+                                       DistanceOutside(top, monitor.top, monitor.bottom));
+    if (area > best_area || (area == 0 && best_area == 0 && distance < best_distance)) {
+      best = &monitor;
+      best_area = area;
+      best_distance = distance;
+    }
+  }
+  return *best;
+}
+
+// A window on a 15000 x 11000 twip screen (or the given monitors) that records every write as
+// "L=..." or "T=...", and runs a handler when events are handled before a step.
 class FakeWindow : public WindowGeometry {
  public:
   FakeWindow(double left, double top, double width = 1845, double height = 1710)
@@ -25,8 +57,7 @@ class FakeWindow : public WindowGeometry {
   double Top() override { return top; }
   double Width() override { return width; }
   double Height() override { return height; }
-  double ScreenWidth() override { return screen_width; }
-  double ScreenHeight() override { return screen_height; }
+  ScreenArea Screen() override { return MonitorHolding(monitors, left, top, width, height); }
   void SetLeft(double twips) override {
     left = twips;
     writes.push_back("L=" + std::to_string(static_cast<int>(twips)));
@@ -42,8 +73,7 @@ class FakeWindow : public WindowGeometry {
   bool IsShownNormally() override { return shown; }
 
   double left, top, width, height;
-  double screen_width = 15000;
-  double screen_height = 11000;
+  std::vector<ScreenArea> monitors = {{0, 0, 15000, 11000}};
   bool shown = true;
   int events_handled = 0;
   std::function<void()> on_events;
@@ -171,6 +201,49 @@ TEST(SettleOnScreen, SlideEndsWhenAHandlerMinimizesOrHidesTheWindow) {
   EXPECT_EQ(window.events_handled, 5);
 }
 
+// Beside the primary monitor (15000 x 11000 twips at 0, 0) stands a second one, of another size:
+// a window dropped on the second stays there and settles onto its edges, negative coordinates
+// included; a window across both settles onto the one that holds most of it.
+TEST(SettleOnScreen, AWindowSettlesOnTheMonitorThatHoldsMostOfIt) {
+  constexpr ScreenArea kPrimary{0, 0, 15000, 11000};
+  constexpr double kWidth = 1845;
+  constexpr double kHeight = 1710;
+  const struct {
+    const char* name;
+    ScreenArea second;
+    double left, top;          // dropped here
+    double end_left, end_top;  // settled here
+  } cases[] = {
+      {"right of the primary, in its middle", {15000, 0, 36600, 14400}, 20000, 5000, 20000, 5000},
+      {"right of the primary, near its right edge", {15000, 0, 36600, 14400}, 34600, 5000,
+       36600 - kWidth, 5000},
+      {"right of the primary, below the primary's bottom", {15000, 0, 36600, 14400}, 20000, 12500,
+       20000, 14400 - kHeight},
+      {"left of the primary, near its left edge", {-21600, 0, 0, 16200}, -21400, 6000, -21600,
+       6000},
+      {"left of the primary, over its top", {-21600, -2000, 0, 14200}, -10000, -2500, -10000,
+       -2000},
+      {"above the primary, near its top", {0, -9000, 12000, 0}, 5000, -8800, 5000, -9000},
+      {"above the primary, over its right edge", {0, -9000, 12000, 0}, 11000, -5000,
+       12000 - kWidth, -5000},
+      {"below the primary, near its bottom", {-3000, 11000, 12000, 20000}, -2900, 20000 - kHeight - 200,
+       -3000, 20000 - kHeight},
+      {"across both, mostly on the second to the right", {15000, 0, 36600, 14400}, 14500, 5000,
+       15000, 5000},
+      {"across both, mostly on the primary", {15000, 0, 36600, 14400}, 14000, 5000,
+       15000 - kWidth, 5000},
+      {"across both, mostly on the second to the left", {-21600, 0, 0, 16200}, -1500, 5000,
+       -kWidth, 5000},
+  };
+  for (const auto& c : cases) {
+    FakeWindow window(c.left, c.top, kWidth, kHeight);
+    window.monitors = {kPrimary, c.second};
+    SettleOnScreen(window);
+    EXPECT_EQ(window.left, c.end_left) << c.name;
+    EXPECT_EQ(window.top, c.end_top) << c.name;
+  }
+}
+
 // The same slides on a screen of whole pixels, where a 10-twip step is less than a pixel.
 class PixelWindow : public WindowGeometry {
  public:
@@ -179,8 +252,9 @@ class PixelWindow : public WindowGeometry {
   double Top() override { return PixelsToTwips(top_px, dpi); }
   double Width() override { return PixelsToTwips(121, dpi); }
   double Height() override { return PixelsToTwips(114, dpi); }
-  double ScreenWidth() override { return PixelsToTwips(1024, dpi); }
-  double ScreenHeight() override { return PixelsToTwips(768, dpi); }
+  ScreenArea Screen() override {
+    return {0, 0, PixelsToTwips(1024, dpi), PixelsToTwips(768, dpi)};
+  }
   void SetLeft(double twips) override { left_px = PixelForWrite(left_px, twips, dpi); }
   void SetTop(double twips) override { top_px = PixelForWrite(top_px, twips, dpi); }
   void HandlePendingEvents() override { ++steps; }

@@ -77,8 +77,9 @@ TEST(PressTracker, MovesFollowThePressAndAnAbandonedPressReleasesNothing) {
   tracker.Press(MouseButton::Left, 2);
   EXPECT_EQ(tracker.MoveTarget(5), 2u);
   EXPECT_EQ(tracker.MoveTarget(std::nullopt), 2u);
-  tracker.Abandon();
+  EXPECT_EQ(tracker.Abandon(), std::optional<MouseTarget>(2u));
   EXPECT_FALSE(tracker.Held());
+  EXPECT_EQ(tracker.Abandon(), std::nullopt);
   EXPECT_EQ(tracker.MoveTarget(5), 5u);
   EXPECT_EQ(tracker.Release(MouseButton::Left, 2), std::nullopt);
   EXPECT_TRUE(tracker.Press(MouseButton::Left, 5));

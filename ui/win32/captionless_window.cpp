@@ -8,15 +8,16 @@ constexpr DWORD kStyle = WS_POPUP | WS_DLGFRAME | WS_CLIPCHILDREN;
 constexpr DWORD kExStyle = WS_EX_TOOLWINDOW | WS_EX_CONTROLPARENT;
 }  // namespace
 
-void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place) {
+bool CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place) {
   RECT outer{0, 0, Px(place.width), Px(place.height)};
   AdjustWindowRectEx(&outer, kStyle, FALSE, kExStyle);
   // The frame lies outside the client area, whose origin is the place.
   OffsetRect(&outer, Px(place.left), Px(place.top));
-  form.Create(nullptr, kStyle, kExStyle, outer);
+  if (!form.Create(nullptr, kStyle, kExStyle, outer)) return false;
   SendMessageW(form.hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(resources.icon()));
   SendMessageW(form.hwnd(), WM_SETICON, ICON_SMALL,
                reinterpret_cast<LPARAM>(resources.small_icon()));
+  return true;
 }
 
 }  // namespace napwell

@@ -8,7 +8,8 @@
 namespace napwell {
 
 // Creates the form hidden, the top-left corner of its client area at left, top on the screen and
-// its client area of the given size (all in twips), with napwell's icon.
-void CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place);
+// its client area of the given size (all in twips), with napwell's icon. False when the system made
+// no window.
+bool CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place);
 
 }  // namespace napwell

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "base/win32/start_up_failure.h"
 #include "ui/win32/captionless_window.h"
 #include "ui/win32/list_box.h"
 #include "ui/win32/window_behaviours.h"
@@ -29,6 +30,7 @@ CommandsWindowView::CommandsWindowView(const UiResources& resources, EventLoop& 
       window_({}),
       title_(resources, loop,
              {.title = " commands",
+              .name = "commands",
               .title_left = 0,
               .picture_font = resources.ms_sans_serif_8_25(),
               .title_font = resources.arial_6_75(),
@@ -36,13 +38,15 @@ CommandsWindowView::CommandsWindowView(const UiResources& resources, EventLoop& 
               .close = [this] { ShowWindow(window_.hwnd(), SW_HIDE); }}) {}
 
 void CommandsWindowView::Show() {
+  // The first show is part of napwell's start-up, which ends napwell when it fails.
   if (!window_.hwnd()) {
-    CreateCaptionlessWindow(window_, resources_, kPlace);
-    title_.Create(window_.hwnd());
-    CreateListBox(window_.hwnd(), kList1, resources_.arial_6_75(), kRows);
+    const bool created = CreateCaptionlessWindow(window_, resources_, kPlace) &&
+                         title_.Create(window_.hwnd()) &&
+                         CreateListBox(window_.hwnd(), kList1, resources_.arial_6_75(), kRows);
+    CheckedStartUp(created, L"create its commands window");
     Load();
   }
-  ShowWindow(window_.hwnd(), SW_SHOW);
+  ShowRestored(window_.hwnd());
 }
 
 void CommandsWindowView::Load() { MakeTopmost(window_.hwnd()); }

@@ -8,10 +8,13 @@
 #include "ui/win32/gdi.h"
 #include "ui/win32/text_box.h"
 #include "ui/win32/wide_text.h"
+#include "ui/win32/window_behaviours.h"
 #include "ui/win32/window_timer.h"
 
 namespace napwell {
 namespace {
+
+constexpr UINT kDropTaskbarButton = WM_APP + 1;
 
 // One window class for every container, registered at the first use.
 ATOM ContainerClass(WNDPROC procedure) {
@@ -40,12 +43,10 @@ Container::~Container() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-void Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
-  CheckedStartUp(CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"",
-                                 style, rect.left, rect.top, rect.right - rect.left,
-                                 rect.bottom - rect.top, parent, nullptr,
-                                 GetModuleHandleW(nullptr), this),
-                 L"create a window");
+bool Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
+  return CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"", style,
+                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
+                         parent, nullptr, GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }
@@ -113,7 +114,27 @@ LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       Move(lparam);
       return 0;
     case WM_CAPTURECHANGED:
-      if (reinterpret_cast<HWND>(lparam) != hwnd_) press_.Abandon();
+      if (reinterpret_cast<HWND>(lparam) != hwnd_) CutPress();
+      return 0;
+    case WM_CANCELMODE:
+      CancelPressWithin();
+      break;
+    case WM_SHOWWINDOW:
+      if (!wparam) CancelPressWithin();
+      break;
+    case WM_ENABLE:
+      if (!wparam) CancelPressWithin();
+      break;
+    case WM_SIZE:
+      if (wparam == SIZE_MINIMIZED) {
+        CancelPressWithin();
+      } else if (HasTaskbarButton(hwnd_)) {
+        // After the restore has run to its end.
+        PostMessageW(hwnd_, kDropTaskbarButton, 0, 0);
+      }
+      break;
+    case kDropTaskbarButton:
+      DropTaskbarButton(hwnd_);
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wparam) == WA_INACTIVE) {
@@ -221,6 +242,24 @@ void Container::Release(MouseButton button, LPARAM point) {
   if (GetCapture() == hwnd_) ReleaseCapture();
   Fire(labels_, release->target, &Label::mouse_up, {});
   if (release->click) Fire(labels_, release->target, &Label::click, {});
+}
+
+void Container::CutPress() {
+  if (const std::optional<MouseTarget> target = press_.Abandon(); target && *target) {
+    Fire(labels_, *target, &Label::press_cut, {});
+  }
+}
+
+// The system sends WM_CANCELMODE to the active window, while the press may be held by a frame
+// inside it; a window hidden, disabled or minimized gets no release either.
+void Container::CancelPressWithin() {
+  const HWND capture = GetCapture();
+  if (capture == hwnd_) {
+    CutPress();
+    ReleaseCapture();
+  } else if (capture != nullptr && IsChild(hwnd_, capture)) {
+    SendMessageW(capture, WM_CANCELMODE, 0, 0);
+  }
 }
 
 void Container::Move(LPARAM point) {

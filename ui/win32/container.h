@@ -36,8 +36,8 @@ class Container {
   Container& operator=(const Container&) = delete;
 
   // A top-level window when parent is null, else a child window; the rectangle is in pixels,
-  // relative to the parent's client area for a child.
-  void Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect);
+  // relative to the parent's client area for a child. False when the system made no window.
+  bool Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect);
   HWND hwnd() const { return hwnd_; }
 
   // Adds a label in front of those added before; the reference stays valid.
@@ -60,6 +60,10 @@ class Container {
   void Press(MouseButton button, LPARAM point);
   void Release(MouseButton button, LPARAM point);
   void Move(LPARAM point);
+  // Ends the press held in this window, without its release.
+  void CutPress();
+  // Ends a press held in this window or in one inside it.
+  void CancelPressWithin();
   void Invalidate(const Label& label);
   void RememberFocus();
   void RestoreFocus();

@@ -27,6 +27,9 @@ struct Label {
   std::function<void()> mouse_down{};
   std::function<void()> mouse_up{};
   std::function<void()> click{};
+  // A press on it ended without a release: the capture went elsewhere, or the system cut the
+  // press (another window taking the foreground, its window hidden, disabled or minimized).
+  std::function<void()> press_cut{};
   std::function<void()> mouse_move{};
 };
 

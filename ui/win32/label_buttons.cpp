@@ -11,6 +11,13 @@ Label ButtonLabel(const std::string& caption, const TwipRect& place) {
           .border = LabelBorder::Single};
 }
 
+void WirePressedOverlay(Container& frame, Label& button, Label& overlay,
+                        std::function<void()> released) {
+  button.mouse_down = [&frame, &overlay] { frame.SetVisible(overlay, true); };
+  button.press_cut = [&frame, &overlay] { frame.SetVisible(overlay, false); };
+  button.mouse_up = std::move(released);
+}
+
 Label PressedOverlay(const std::string& caption, const TwipRect& place) {
   return {.caption = caption,
           .place = place,

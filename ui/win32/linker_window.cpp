@@ -31,6 +31,7 @@ LinkerWindowView::LinkerWindowView(const UiResources& resources, EventLoop& loop
       window_({.font = resources.arial_6_75(), .cursor = resources.pointer()}),
       title_(resources, loop,
              {.title = "linker",
+              .name = "linker",
               .picture_font = resources.ms_sans_serif_8_25(),
               .roll = RollHeights{340, 1430},
               .drag_by_picture = false,
@@ -50,37 +51,40 @@ LinkerWindowView::LinkerWindowView(const UiResources& resources, EventLoop& loop
   send_overlay_ = &send_clear_frame_.Add(PressedOverlay("send", kSend));
   Label& clear = send_clear_frame_.Add(ButtonLabel("clear", kClear));
   clear_overlay_ = &send_clear_frame_.Add(PressedOverlay("clear", kClear));
-  send.mouse_down = [this] { send_clear_frame_.SetVisible(*send_overlay_, true); };
-  send.mouse_up = [this] { Send(); };
-  clear.mouse_down = [this] { send_clear_frame_.SetVisible(*clear_overlay_, true); };
-  clear.mouse_up = [this] { Clear(); };
+  WirePressedOverlay(send_clear_frame_, send, *send_overlay_, [this] { Send(); });
+  WirePressedOverlay(send_clear_frame_, clear, *clear_overlay_, [this] { Clear(); });
 }
 
 void LinkerWindowView::Show() {
-  EnsureCreated();
-  ShowWindow(window_.hwnd(), SW_SHOW);
+  if (EnsureCreated()) ShowRestored(window_.hwnd());
 }
 
 void LinkerWindowView::Hide() {
-  EnsureCreated();
-  ShowWindow(window_.hwnd(), SW_HIDE);
+  if (EnsureCreated()) ShowWindow(window_.hwnd(), SW_HIDE);
 }
 
 void LinkerWindowView::ClearBoxes() {
-  EnsureCreated();
+  if (!EnsureCreated()) return;
   site_name_box_.SetText("");
   site_url_box_.SetText("");
 }
 
-void LinkerWindowView::EnsureCreated() {
-  if (window_.hwnd()) return;
-  CreateCaptionlessWindow(window_, resources_, kPlace);
-  title_.Create(window_.hwnd());
-  site_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kSiteFrame));
-  send_clear_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSendClearFrame));
-  site_name_box_.Create(site_frame_.hwnd(), kSiteNameBox, resources_.arial_6_75());
-  site_url_box_.Create(site_frame_.hwnd(), kSiteUrlBox, resources_.arial_6_75());
+// Long after start-up, a linker the system cannot make is no reason to end napwell: the command
+// does nothing, the rest of napwell goes on, and the next use tries again.
+bool LinkerWindowView::EnsureCreated() {
+  if (window_.hwnd()) return true;
+  const bool created =
+      CreateCaptionlessWindow(window_, resources_, kPlace) && title_.Create(window_.hwnd()) &&
+      site_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kSiteFrame)) &&
+      send_clear_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kSendClearFrame)) &&
+      site_name_box_.Create(site_frame_.hwnd(), kSiteNameBox, resources_.arial_6_75()) &&
+      site_url_box_.Create(site_frame_.hwnd(), kSiteUrlBox, resources_.arial_6_75());
+  if (!created) {
+    if (window_.hwnd()) DestroyWindow(window_.hwnd());
+    return false;
+  }
   Load();
+  return true;
 }
 
 void LinkerWindowView::Load() { MakeTopmost(window_.hwnd()); }

@@ -28,7 +28,8 @@ class LinkerWindowView final : public LinkerWindow {
   void ClearBoxes() override;
 
  private:
-  void EnsureCreated();
+  // Whether the window exists, after making it at the first use.
+  bool EnsureCreated();
   void Load();
   void Send();
   void Clear();

@@ -1,5 +1,6 @@
 #include "ui/win32/main_window.h"
 
+#include "base/win32/start_up_failure.h"
 #include "ui/win32/captionless_window.h"
 #include "ui/win32/label_buttons.h"
 #include "ui/win32/window_behaviours.h"
@@ -44,6 +45,7 @@ MainWindowView::MainWindowView(const UiResources& resources, EventLoop& loop,
              .cursor = resources.pointer()}),
       title_(resources, loop,
              {.title = "napwell\u00BA\u00B7\u00B2",
+              .name = "napwell",
               .picture_font = resources.arial_6_75(),
               .roll = RollHeights{340, 1710},
               .close = [this] { handlers_.exit_clicked(); }}),
@@ -71,10 +73,10 @@ void MainWindowView::AddStartStop() {
   stop_button_ = &start_stop_frame_.Add(ButtonLabel("stop", kStop));
   start_overlay_ = &start_stop_frame_.Add(PressedOverlay("start", {120, 240, 615, 195}));
   stop_overlay_ = &start_stop_frame_.Add(PressedOverlay("stop", kStop));
-  start_button_->mouse_down = [this] { start_stop_frame_.SetVisible(*start_overlay_, true); };
-  start_button_->mouse_up = [this] { handlers_.start_released(); };
-  stop_button_->mouse_down = [this] { start_stop_frame_.SetVisible(*stop_overlay_, true); };
-  stop_button_->mouse_up = [this] { handlers_.stop_released(); };
+  WirePressedOverlay(start_stop_frame_, *start_button_, *start_overlay_,
+                     [this] { handlers_.start_released(); });
+  WirePressedOverlay(start_stop_frame_, *stop_button_, *stop_overlay_,
+                     [this] { handlers_.stop_released(); });
 }
 
 void MainWindowView::AddCounters() {
@@ -107,15 +109,17 @@ void MainWindowView::AddHoverHelp() {
   hint_->mouse_move = hint(kTitleHint);
 }
 
+// Start-up: a window the system does not make ends napwell with the reason.
 void MainWindowView::Create() {
-  CreateCaptionlessWindow(window_, resources_, kPlace);
-  title_.Create(window_.hwnd());
-  handle_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kHandleFrame));
-  reason_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kReasonFrame));
-  start_stop_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kStartStopFrame));
-  time_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kTimeFrame));
-  handle_box_.Create(handle_frame_.hwnd(), kBox, resources_.arial_6_75());
-  reason_box_.Create(reason_frame_.hwnd(), kBox, resources_.arial_6_75());
+  const bool created =
+      CreateCaptionlessWindow(window_, resources_, kPlace) && title_.Create(window_.hwnd()) &&
+      handle_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kHandleFrame)) &&
+      reason_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kReasonFrame)) &&
+      start_stop_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kStartStopFrame)) &&
+      time_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kTimeFrame)) &&
+      handle_box_.Create(handle_frame_.hwnd(), kBox, resources_.arial_6_75()) &&
+      reason_box_.Create(reason_frame_.hwnd(), kBox, resources_.arial_6_75());
+  CheckedStartUp(created, L"create its main window");
   window_.Attach(minute_timer_);
 }
 
@@ -167,6 +171,6 @@ void MainWindowView::SetBoxesTextColour(BoxTextColour colour) {
 
 void MainWindowView::HideStartOverlay() { start_stop_frame_.SetVisible(*start_overlay_, false); }
 void MainWindowView::HideStopOverlay() { start_stop_frame_.SetVisible(*stop_overlay_, false); }
-void MainWindowView::Minimize() { napwell::Minimize(window_.hwnd()); }
+void MainWindowView::Minimize() { title_.MinimizeForm(); }
 
 }  // namespace napwell

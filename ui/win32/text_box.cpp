@@ -1,6 +1,5 @@
 #include "ui/win32/text_box.h"
 
-#include "base/win32/start_up_failure.h"
 #include "ui/win32/wide_text.h"
 
 namespace napwell {
@@ -8,16 +7,16 @@ namespace napwell {
 TextBox::TextBox(Colour text, Colour back)
     : text_(text), back_(back), back_brush_(CreateSolidBrush(back.Resolve())) {}
 
-void TextBox::Create(HWND container, const TwipRect& place, HFONT font) {
+bool TextBox::Create(HWND container, const TwipRect& place, HFONT font) {
   const RECT r = PxRect(place);
-  const HWND box = CheckedStartUp(
-      CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
-                      WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, r.left, r.top,
-                      r.right - r.left, r.bottom - r.top, container, nullptr,
-                      GetModuleHandleW(nullptr), nullptr),
-      L"create a text box");
+  const HWND box = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"",
+                                   WS_CHILD | WS_VISIBLE | WS_TABSTOP | ES_AUTOHSCROLL, r.left,
+                                   r.top, r.right - r.left, r.bottom - r.top, container, nullptr,
+                                   GetModuleHandleW(nullptr), nullptr);
+  if (box == nullptr) return false;
   SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   edit_.Attach(box, this, &TextBox::Procedure);
+  return true;
 }
 
 const TextBox* TextBox::FromWindow(HWND window) {

@@ -19,7 +19,8 @@ class TextBox {
   TextBox(const TextBox&) = delete;
   TextBox& operator=(const TextBox&) = delete;
 
-  void Create(HWND container, const TwipRect& place, HFONT font);
+  // False when the system made no box.
+  bool Create(HWND container, const TwipRect& place, HFONT font);
   HWND hwnd() const { return edit_.window(); }
   // The text box behind a window handle, or null when the window is not one.
   static const TextBox* FromWindow(HWND window);

@@ -9,7 +9,7 @@ constexpr double kButtonSize = 255;
 }  // namespace
 
 TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout)
-    : loop_(loop), picture_({.font = layout.picture_font, .picture = resources.title_picture()}) {
+    : loop_(loop), name_(layout.name), picture_({.font = layout.picture_font, .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
   if (layout.drag_by_picture) picture_.mouse_down = drag;
 
@@ -51,13 +51,15 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec l
                              .transparent = true,
                              .back = colours::kGrey,
                              .font = resources.arial_8_25(),
-                             .click = [this] { Minimize(form_); }});
+                             .click = [this] { MinimizeForm(); }});
 }
 
-void TitleBar::Create(HWND form) {
+bool TitleBar::Create(HWND form) {
   form_ = form;
-  picture_.Create(form, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, PxRect(kPlace));
+  return picture_.Create(form, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, PxRect(kPlace));
 }
+
+void TitleBar::MinimizeForm() { Minimize(form_, name_); }
 
 // "^": roll up, show "v", hide "^"; "v" the other way round.
 void TitleBar::Roll(double height, Label& hide, Label& show) {

@@ -20,6 +20,7 @@ struct RollHeights {
 
 struct TitleBarSpec {
   std::string title{};
+  std::string name{};  // the window's taskbar button while it is minimized
   double title_left = 480;
   HFONT picture_font = nullptr;  // the font of the labels without one of their own
   HFONT title_font = nullptr;
@@ -32,7 +33,8 @@ struct TitleBarSpec {
 class TitleBar {
  public:
   TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout);
-  void Create(HWND form);
+  // False when the system made no window.
+  bool Create(HWND form);
 
   Container& picture() { return picture_; }
   Label& title() { return *title_; }
@@ -40,11 +42,14 @@ class TitleBar {
   Label* roll_down() { return roll_down_; }
   Label& minimize() { return *minimize_; }
   Label& close() { return *close_; }
+  // What "-" does.
+  void MinimizeForm();
 
  private:
   void Roll(double height, Label& hide, Label& show);
 
   EventLoop& loop_;
+  std::string name_;
   HWND form_ = nullptr;
   Container picture_;
   Label* title_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "ui/settle_on_screen.h"
 #include "ui/win32/twips_to_pixels.h"
+#include "ui/win32/wide_text.h"
 #include "ui/win32/window_geometry.h"
 
 namespace napwell {
@@ -36,6 +37,37 @@ void SetOuterHeight(HWND window, double twips) {
                SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void Minimize(HWND window) { ShowWindow(window, SW_MINIMIZE); }
+namespace {
+
+// The shell adds and drops taskbar buttons when a window shows or hides, so the style changes
+// while the window is hidden; the caller shows it again. The name is the button's text.
+void HideAndSetTaskbarStyle(HWND window, bool button, const std::wstring& name) {
+  const LONG_PTR style = GetWindowLongPtrW(window, GWL_EXSTYLE);
+  ShowWindow(window, SW_HIDE);
+  SetWindowLongPtrW(window, GWL_EXSTYLE,
+                    button ? (style & ~WS_EX_TOOLWINDOW) | WS_EX_APPWINDOW
+                           : (style & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW);
+  SetWindowTextW(window, name.c_str());
+}
+
+}  // namespace
+
+void Minimize(HWND window, const std::string& name) {
+  HideAndSetTaskbarStyle(window, true, Widen(name));
+  ShowWindow(window, SW_MINIMIZE);
+}
+
+bool HasTaskbarButton(HWND window) {
+  return (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_APPWINDOW) != 0;
+}
+
+void DropTaskbarButton(HWND window) {
+  if (!HasTaskbarButton(window) || IsIconic(window)) return;
+  const bool visible = IsWindowVisible(window);
+  HideAndSetTaskbarStyle(window, false, L"");
+  if (visible) ShowWindow(window, SW_SHOW);
+}
+
+void ShowRestored(HWND window) { ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW); }
 
 }  // namespace napwell

@@ -3,6 +3,8 @@
 // rolling and minimizing.
 #include <windows.h>
 
+#include <string>
+
 #include "base/event_loop.h"
 
 namespace napwell {
@@ -16,6 +18,15 @@ void DragAndSettle(HWND window, EventLoop& loop);
 void MakeTopmost(HWND window);
 // Sets the outer height (frame included), in twips.
 void SetOuterHeight(HWND window, double twips);
-void Minimize(HWND window);
+// Minimizes the window. A napwell window is a tool window without a taskbar button, and a shell
+// that shows minimized windows only through their taskbar buttons would leave no way back: while
+// minimized, it has a button with `name` and napwell's icon, which restores it.
+void Minimize(HWND window, const std::string& name);
+// Whether the window is one that Minimize gave a taskbar button.
+bool HasTaskbarButton(HWND window);
+// Makes a window that is no longer minimized a tool window again, without a taskbar button.
+void DropTaskbarButton(HWND window);
+// Shows the window, restoring it when it is minimized, at its place and height.
+void ShowRestored(HWND window);
 
 }  // namespace napwell

@@ -24,8 +24,15 @@ double Win32WindowGeometry::Height() {
   const RECT outer = Outer();
   return Twips(outer.bottom - outer.top);
 }
-double Win32WindowGeometry::ScreenWidth() { return Twips(GetSystemMetrics(SM_CXSCREEN)); }
-double Win32WindowGeometry::ScreenHeight() { return Twips(GetSystemMetrics(SM_CYSCREEN)); }
+ScreenArea Win32WindowGeometry::Screen() {
+  MONITORINFO monitor{};
+  monitor.cbSize = sizeof monitor;
+  if (!GetMonitorInfoW(MonitorFromWindow(window_, MONITOR_DEFAULTTONEAREST), &monitor)) {
+    return {0, 0, Twips(GetSystemMetrics(SM_CXSCREEN)), Twips(GetSystemMetrics(SM_CYSCREEN))};
+  }
+  const RECT& area = monitor.rcMonitor;
+  return {Twips(area.left), Twips(area.top), Twips(area.right), Twips(area.bottom)};
+}
 
 void Win32WindowGeometry::SetLeft(double twips) {
   const RECT outer = Outer();

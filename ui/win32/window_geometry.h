@@ -1,5 +1,5 @@
 #pragma once
-// A window's outer rectangle and the screen in twips, for SettleOnScreen.
+// A window's outer rectangle and its monitor in twips, for SettleOnScreen.
 #include <windows.h>
 
 #include "base/event_loop.h"
@@ -14,8 +14,7 @@ class Win32WindowGeometry final : public WindowGeometry {
   double Top() override;
   double Width() override;
   double Height() override;
-  double ScreenWidth() override;
-  double ScreenHeight() override;
+  ScreenArea Screen() override;
   void SetLeft(double twips) override;
   void SetTop(double twips) override;
   void HandlePendingEvents() override { loop_.HandlePendingEvents(); }

@@ -1,7 +1,5 @@
 #include "ui/win32/window_timer.h"
 
-#include "base/win32/start_up_failure.h"
-
 namespace napwell {
 
 void WindowTimer::Attach(HWND window, UINT_PTR id) {
@@ -11,10 +9,11 @@ void WindowTimer::Attach(HWND window, UINT_PTR id) {
 
 void WindowTimer::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
-  enabled_ = enabled;
   if (enabled) {
-    CheckedStartUp(SetTimer(window_, id_, interval_ms_, nullptr), L"start a timer");
+    // A timer the system cannot start stays off, so that the next switch on tries again.
+    enabled_ = SetTimer(window_, id_, interval_ms_, nullptr) != 0;
   } else {
+    enabled_ = false;
     KillTimer(window_, id_);
   }
 }

@@ -15,7 +15,8 @@ class WindowTimer {
   WindowTimer& operator=(const WindowTimer&) = delete;
 
   void Attach(HWND window, UINT_PTR id);
-  // Switching it on while it runs keeps the interval that is running.
+  // Switching it on while it runs keeps the interval that is running. A timer that the system
+  // cannot start stays off.
   void SetEnabled(bool enabled);
   void OnTimerMessage();
 
