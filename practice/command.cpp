@@ -13,7 +13,7 @@ struct VerbShape {
   std::size_t max_args;
 };
 
-constexpr std::array<VerbShape, 25> kVerbs{{
+constexpr std::array<VerbShape, 26> kVerbs{{
     {"signon", 1, 1},
     {"signoff", 0, 0},
     {"open", 1, 1},
@@ -24,6 +24,7 @@ constexpr std::array<VerbShape, 25> kVerbs{{
     {"type", 1, 1},
     {"typein", 2, 2},
     {"imdraft", 2, 2},
+    {"imdrafts", 0, 0},
     {"child", 1, 1},
     {"closechild", 1, 1},
     {"flood", 3, 6},

@@ -47,6 +47,8 @@ void ImWindow::SetDraft(const std::string& text) {
   SetWindowTextW(children_[1], WideFromAnsi(text).c_str());
 }
 
+std::string ImWindow::Draft() const { return WindowTextAnsi(children_[1]); }
+
 void ImWindow::OnSize(int, int) { Layout(); }
 
 void ImWindow::Layout() {

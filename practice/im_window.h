@@ -20,6 +20,7 @@ class ImWindow final : public MdiChild {
   const std::string& recipient() const { return recipient_; }
   // Types text into the message box, as the person does; once its children are made.
   void SetDraft(const std::string& text);
+  std::string Draft() const;
 
  protected:
   void OnCreate() override;

@@ -10,6 +10,8 @@
 //   typein ROOM TEXT            the same in the named room
 //   imdraft NAME TEXT           the person opens an instant message window to NAME and types TEXT
 //                               into it, a draft that stays there until they send it
+//   imdrafts                    replies "draft TO TEXT" for each open instant message window, in
+//                               child order: what its message box holds
 //   child CAPTION               opens an empty "AOL Child" captioned CAPTION, in front
 //   closechild CAPTION          closes the first MDI child captioned CAPTION
 //   flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]
@@ -35,6 +37,7 @@
 // line was added, on the same steady clock); lost ROOM SPEAKER TEXT (a typed line the host dropped,
 // or whose room closed before its echo, reported when it would have joined); keyword TEXT; im TO
 // TEXT (every instant message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off;
+// draft TO TEXT;
 // flooded N; transcript ROOM TEXT; shown ROOM TEXT; hung SECONDS and unhung (around a hang);
 // window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
 #include <charconv>
@@ -61,7 +64,8 @@ std::optional<int> PositiveNumber(const std::string& text) {
 
 constexpr char kHelp[] =
     "signon NAME\nsignoff\nopen ROOM\nclose ROOM\nfront ROOM\nsay SPEAKER TEXT\n"
-    "sayin ROOM SPEAKER TEXT\ntype TEXT\ntypein ROOM TEXT\nimdraft NAME TEXT\nchild CAPTION\n"
+    "sayin ROOM SPEAKER TEXT\ntype TEXT\ntypein ROOM TEXT\nimdraft NAME TEXT\nimdrafts\n"
+    "child CAPTION\n"
     "closechild CAPTION\n"
     "flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
     "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nwindows\nping [TOKEN]\n"
@@ -120,6 +124,8 @@ void PracticeRoom::RunCommand(const Command& command) {
     }
   } else if (verb == "imdraft") {
     if (ImWindow* im = OpenInstantMessage(args[0], 0)) im->SetDraft(args[1]);
+  } else if (verb == "imdrafts") {
+    ReportDrafts();
   } else if (verb == "child") {
     OpenPlainChild(args[0]);
   } else if (verb == "closechild") {

@@ -303,6 +303,16 @@ ImWindow* PracticeRoom::OpenInstantMessage(const std::string& recipient, unsigne
   return im;
 }
 
+void PracticeRoom::ReportDrafts() const {
+  for (HWND child = GetWindow(mdi_area_, GW_CHILD); child != nullptr;
+       child = GetWindow(child, GW_HWNDNEXT)) {
+    auto* object = reinterpret_cast<MdiChild*>(GetWindowLongPtrW(child, GWLP_USERDATA));
+    if (const auto* im = dynamic_cast<const ImWindow*>(object)) {
+      EmitEvent({"draft", im->recipient(), im->Draft()});
+    }
+  }
+}
+
 void PracticeRoom::OpenPlainChild(const std::string& caption) {
   ReportOpened(OpenMdiChild(mdi_area_, std::make_unique<PlainChild>(*this), WideFromAnsi(caption),
                             Place(200, 60, 300, 120)));

@@ -77,6 +77,7 @@ class PracticeRoom final : public ClientEvents {
   void GoToKeyword(const std::string& keyword);
   // Opens "Send Instant Message" to the recipient, its children made `child_delay_ms` apart.
   ImWindow* OpenInstantMessage(const std::string& recipient, unsigned child_delay_ms);
+  void ReportDrafts() const;
   void OpenPlainChild(const std::string& caption);
   void ClosePlainChild(const std::string& caption);
   void ReportOpened(HWND window);

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "practice/escaping.h"
-#include "practice/event_line.h"
 #include "tests/e2e/napwell_by_hand.h"
 #include "tests/e2e/napwell_layout.h"
 #include "tests/e2e/napwell_screen.h"
@@ -172,32 +171,14 @@ TEST_F(Desktop, TheOwnersOwnMessageWindowKeepsItsDraftWhileNapwellSwitchesInstan
   for (const Event& event : room_->Events()) {
     EXPECT_FALSE(event.kind == "im" && event.Field("to") == "Friend") << "sent to the friend";
   }
-  const e2e::RunResult tree =
-      session_.RunWin32(e2e::Session::Win32Exe("tests/win/window_tree.exe"), {});
-  ASSERT_EQ(tree.exit_status, 0);
-  // window_tree's lines: depth, class and caption; a message window's controls lie one deeper.
-  int friends_windows = 0;
-  int message_window_depth = -1;  // none while the lines are not inside a message window
-  for (std::size_t start = 0, end; (end = tree.output.find('\n', start)) != std::string::npos;
-       start = end + 1) {
-    const auto fields = practice::ParseEventLine(tree.output.substr(start, end - start));
-    if (!fields || fields->size() != 3) continue;
-    const int depth = std::stoi((*fields)[0]);
-    const std::string& class_name = (*fields)[1];
-    const std::string& caption = (*fields)[2];
-    if (depth <= message_window_depth) message_window_depth = -1;
-    if (class_name == "AOL Child" && caption == "Send Instant Message") {
-      message_window_depth = depth;
-    } else if (message_window_depth >= 0 && depth == message_window_depth + 1) {
-      if (class_name == "Static") {
-        EXPECT_EQ(caption, "To: Friend") << "another message window stayed open";
-        ++friends_windows;
-      } else if (class_name == "RICHCNTL") {
-        EXPECT_EQ(caption, draft);
-      }
-    }
+  const std::size_t before_drafts = room_->Events().size();
+  ASSERT_TRUE(room_->Command("imdrafts"));
+  std::vector<std::string> drafts;
+  const std::vector<Event> events = room_->Events();
+  for (std::size_t i = before_drafts; i < events.size(); ++i) {
+    if (events[i].kind == "draft") drafts.push_back(events[i].Field("to") + ": " + events[i].Text());
   }
-  EXPECT_EQ(friends_windows, 1) << "the friend's window is gone";
+  EXPECT_EQ(drafts, std::vector<std::string>{"Friend: " + draft});
 }
 
 // A window captioned "Welcome, new members" names no one: the owner is still obeyed, and /check

@@ -25,6 +25,7 @@ const std::map<std::string, FieldNames, std::less<>>& FieldNamesByKind() {
       {"keyword", {"text"}},
       {"im", {"to", "text"}},
       {"ims", {"name", "setting"}},
+      {"draft", {"to", "text"}},
       {"flooded", {"count"}},
       {"transcript", {"room", "text"}},
       {"shown", {"room", "text"}},
