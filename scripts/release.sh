@@ -28,11 +28,13 @@ if [ "$(git rev-parse --show-toplevel 2>/dev/null)" = "$repo" ]; then
 fi
 [ -n "${SOURCE_DATE_EPOCH:-}" ] ||
   fail "$repo is not a git checkout: set SOURCE_DATE_EPOCH (seconds since 1970) for the archive"
-export SOURCE_DATE_EPOCH
+entries_date=$SOURCE_DATE_EPOCH
 
+# The build does not see SOURCE_DATE_EPOCH (ld would write it into the PE header): the exe is
+# the same as any build's of this commit, whatever the date.
 rm -rf "$build" "$dist"
-cmake --preset win32 -B "$build" >/dev/null
-cmake --build "$build" --target napwell -j "$(nproc)"
+env -u SOURCE_DATE_EPOCH cmake --preset win32 -B "$build" >/dev/null
+env -u SOURCE_DATE_EPOCH cmake --build "$build" --target napwell -j "$(nproc)"
 
 version_header=$build/ui/generated/napwell_version.h
 version=$(sed -n 's/^#define NAPWELL_VERSION_TEXT "\(.*\)"$/\1/p' "$version_header")
@@ -44,15 +46,15 @@ mkdir -p "$stage" "$dist"
 cp "$build/app/napwell.exe" "$build/app/README.txt" "$stage/"
 chmod 0755 "$stage/napwell.exe"
 chmod 0644 "$stage/README.txt"
-touch -d "@$SOURCE_DATE_EPOCH" "$stage/napwell.exe" "$stage/README.txt"
+touch -d "@$entries_date" "$stage/napwell.exe" "$stage/README.txt"
 # -X leaves out owner ids and Unix time stamps; the entries' DOS dates are local time, so UTC.
 (cd "$stage" && TZ=UTC zip -X -q "$repo/$dist/$zip_name" napwell.exe README.txt)
 cp -p "$stage/napwell.exe" "$dist/"
 (cd "$dist" && sha256sum "$zip_name" napwell.exe >SHA256SUMS)
 
 echo "release: napwell $version${commit:+ from commit $commit}"
-echo "release: entries dated $(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S') UTC" \
-  "(SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)"
+echo "release: entries dated $(date -u -d "@$entries_date" '+%Y-%m-%d %H:%M:%S') UTC" \
+  "(SOURCE_DATE_EPOCH=$entries_date)"
 dpkg-query -W -f 'release: built with ${Package} ${Version}\n' g++-mingw-w64-i686-posix \
   gcc-mingw-w64-i686-posix mingw-w64-i686-dev binutils-mingw-w64-i686 cmake zip 2>/dev/null || true
 sed 's/^/release: /' "$dist/SHA256SUMS"

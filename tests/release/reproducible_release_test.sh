@@ -17,7 +17,8 @@ fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 copies=("$work/a/napwell" "$work/bb/other/napwell")
 for copy in "${copies[@]}"; do
   mkdir -p "$copy"
-  tar -C "$source_dir" --exclude=./build --exclude=./dist --exclude=./.git -cf - . | tar -C "$copy" -xf -
+  tar -C "$source_dir" --exclude=./build --exclude=./dist --exclude=./.git -cf - . |
+    tar -C "$copy" -xf -
   echo "release.sh in $copy"
   if ! SOURCE_DATE_EPOCH=1700000000 bash "$copy/scripts/release.sh" >"$copy.log" 2>&1; then
     tail -n 30 "$copy.log"
@@ -36,11 +37,18 @@ compare() {
     fail "dist/$name is missing"
   elif ! cmp -s "$first/$name" "$second/$name"; then
     fail "dist/$name differs between the builds in ${copies[0]} and ${copies[1]}:" \
-         "$(cmp -l "$first/$name" "$second/$name" | wc -l) bytes differ; the first (offset, octal bytes):"
-    cmp -l "$first/$name" "$second/$name" | head -n 8
+         "$(cmp -l "$first/$name" "$second/$name" | wc -l) bytes differ;" \
+         "the first (offset from 1, octal bytes):"
+    cmp -l "$first/$name" "$second/$name" | head -n 8 || true
   fi
 }
 compare napwell.exe
+if ! cmp -s "$first/napwell.exe" "$second/napwell.exe"; then
+  for dist in "$first" "$second"; do
+    stamp=$(i686-w64-mingw32-objdump -p "$dist/napwell.exe" | grep -m 1 Time/Date)
+    echo "$dist/napwell.exe: PE header $stamp"
+  done
+fi
 compare "$zip_name"
 
 for copy in "${copies[@]}"; do
@@ -53,13 +61,14 @@ if [ -f "$first/$zip_name" ]; then
   entries=$(unzip -Z1 "$first/$zip_name" | tr '\n' ' ')
   [ "$entries" = "napwell.exe README.txt " ] ||
     fail "the archive holds '$entries', not 'napwell.exe README.txt '"
-  unzip -p "$first/$zip_name" napwell.exe | cmp -s - "$first/napwell.exe" ||
+  unzipped=$work/unzipped
+  unzip -q -d "$unzipped" "$first/$zip_name"
+  cmp -s "$unzipped/napwell.exe" "$first/napwell.exe" ||
     fail "the archive's napwell.exe is not dist/napwell.exe"
-  if unzip -p "$first/$zip_name" README.txt | grep -q $'[^\r]$\|^$'; then
+  ! grep -q $'[^\r]$\\|^$' "$unzipped/README.txt" ||
     fail "README.txt has a line that does not end in CR LF"
-  fi
-  unzip -p "$first/$zip_name" README.txt | head -n 1 | grep -qF "napwell $version for Windows" ||
-    fail "README.txt's first line does not name version $version"
+  [ "$(head -n 1 "$unzipped/README.txt")" = $'napwell '"$version"$' for Windows\r' ] ||
+    fail "README.txt's first line is not 'napwell $version for Windows'"
 fi
 
 if [ -f "$first/SHA256SUMS" ]; then
