@@ -30,8 +30,8 @@ fi
   fail "$repo is not a git checkout: set SOURCE_DATE_EPOCH (seconds since 1970) for the archive"
 entries_date=$SOURCE_DATE_EPOCH
 
-# The build does not see SOURCE_DATE_EPOCH (ld would write it into the PE header): the exe is
-# the same as any build's of this commit, whatever the date.
+# The build does not see SOURCE_DATE_EPOCH: ld would take it for the PE header's time stamp and
+# so hide a lost --no-insert-timestamp. The exe is any build's of this commit, whatever the date.
 rm -rf "$build" "$dist"
 env -u SOURCE_DATE_EPOCH cmake --preset win32 -B "$build" >/dev/null
 env -u SOURCE_DATE_EPOCH cmake --build "$build" --target napwell -j "$(nproc)"
