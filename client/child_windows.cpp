@@ -13,8 +13,8 @@ WindowHandle FindChild(WindowOps& ops, WindowHandle parent, const ChildKind& kin
                        const std::function<bool(WindowHandle)>& visit,
                        const std::function<void()>& start_over) {
   if (parent == 0) return 0;
-  // Where the walk before ended, when that child was still a window.
-  std::optional<WindowHandle> previous_end;
+  // Where the walk before ended, when that child was still a window; 0 for none.
+  WindowHandle previous_end = 0;
   for (int walk = 0; walk < kMostWalks; ++walk) {
     if (walk > 0) start_over();
     WindowHandle child = 0;
@@ -24,8 +24,7 @@ WindowHandle FindChild(WindowOps& ops, WindowHandle parent, const ChildKind& kin
     }
     // A walk that found no child at all stood on none that could close under it.
     if (child == 0 || previous_end == child) return 0;
-    previous_end.reset();
-    if (ops.IsWindow(child)) previous_end = child;
+    previous_end = ops.IsWindow(child) ? child : 0;
   }
   return 0;
 }

@@ -52,14 +52,19 @@ bool ScannerCore::Read() {
     room_ = room;
     last_read_.reset();
   }
-  std::optional<std::vector<std::string>> current = ReadTranscript(room);
-  if (!current) return false;
+  std::optional<std::string> text = ops_.ReadTextByMessage(FindTranscript(ops_, room));
+  if (!text) return false;
+  // Most reads find the room as it was: the same text holds the same lines, and joining a read to
+  // itself finds no new line, so nothing more is done.
+  if (last_read_ && *text == last_text_) return true;
+  std::vector<std::string> current = CompleteLines(*text);
   // The client keeps a room's lines while the room is open: an empty text where there were lines
   // is a window that answered without its text, and taking it for the room would replay every
   // line at the next read.
-  if (current->empty() && last_read_ && !last_read_->empty()) return false;
-  if (last_read_) QueueNewLines(*current);
+  if (current.empty() && last_read_ && !last_read_->empty()) return false;
+  if (last_read_) QueueNewLines(current);
   last_read_ = std::move(current);
+  last_text_ = std::move(*text);
   return true;
 }
 
@@ -84,13 +89,6 @@ WindowHandle ScannerCore::LocateWatchedRoom() {
   return FindChild(ops_, FindMdiArea(ops_), {client_class::kChild}, [this](WindowHandle child) {
     return (room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child);
   });
-}
-
-std::optional<std::vector<std::string>> ScannerCore::ReadTranscript(WindowHandle room) {
-  const WindowHandle transcript = FindTranscript(ops_, room);
-  std::optional<std::string> text = ops_.ReadTextByMessage(transcript);
-  if (!text) return std::nullopt;
-  return CompleteLines(*text);
 }
 
 void ScannerCore::RaiseQueuedLines() {

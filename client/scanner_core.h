@@ -59,7 +59,6 @@ class ScannerCore {
 
  private:
   WindowHandle LocateWatchedRoom();
-  std::optional<std::vector<std::string>> ReadTranscript(WindowHandle room);
   void QueueNewLines(const std::vector<std::string>& current);
 
   WindowOps& ops_;
@@ -68,6 +67,8 @@ class ScannerCore {
   WindowHandle room_ = 0;
   // The last answered read of room_; none until the room has answered once.
   std::optional<std::vector<std::string>> last_read_;
+  // The text of that read.
+  std::string last_text_;
   std::deque<ChatLine> unraised_;
   // Texts napwell typed that have not shown yet, oldest first.
   std::deque<std::string> awaiting_echo_;

@@ -39,18 +39,8 @@ env -u SOURCE_DATE_EPOCH cmake --build "$build" --target napwell -j "$(nproc)"
 version_header=$build/ui/generated/napwell_version.h
 version=$(sed -n 's/^#define NAPWELL_VERSION_TEXT "\(.*\)"$/\1/p' "$version_header")
 [ -n "$version" ] || fail "no version in $version_header"
-zip_name=napwell-$version-win32.zip
-
-stage=$build/stage
-mkdir -p "$stage" "$dist"
-cp "$build/app/napwell.exe" "$build/app/README.txt" "$stage/"
-chmod 0755 "$stage/napwell.exe"
-chmod 0644 "$stage/README.txt"
-touch -d "@$entries_date" "$stage/napwell.exe" "$stage/README.txt"
-# -X leaves out owner ids and Unix time stamps; the entries' DOS dates are local time, so UTC.
-(cd "$stage" && TZ=UTC zip -X -q "$repo/$dist/$zip_name" napwell.exe README.txt)
-cp -p "$stage/napwell.exe" "$dist/"
-(cd "$dist" && sha256sum "$zip_name" napwell.exe >SHA256SUMS)
+bash scripts/package_release.sh "$build/app/napwell.exe" "$build/app/README.txt" "$version" \
+  "$entries_date" "$dist"
 
 echo "release: napwell $version${commit:+ from commit $commit}"
 echo "release: entries dated $(date -u -d "@$entries_date" '+%Y-%m-%d %H:%M:%S') UTC" \

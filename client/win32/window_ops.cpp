@@ -122,11 +122,15 @@ std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window
     copied = GetTextInto(ToHwnd(window), read_buffer_);
     if (!copied) return std::nullopt;
   }
-  std::string text = AnsiToUtf8(std::string_view(read_buffer_.data(), *copied));
+  const std::string_view ansi(read_buffer_.data(), *copied);
+  if (ansi != last_ansi_) {
+    last_ansi_.assign(ansi);
+    last_utf8_ = AnsiToUtf8(ansi);
+  }
   // A buffer left large by a long text of an earlier read shrinks again.
   const std::optional<std::size_t> fitting = ReadBufferSize(*copied);
   if (fitting && read_buffer_.size() > 2 * *fitting) read_buffer_.assign(*fitting, '\0');
-  return text;
+  return last_utf8_;
 }
 
 }  // namespace napwell

@@ -26,6 +26,10 @@ class Win32WindowOps final : public WindowOps {
   // The buffer of the transcript reads, kept between them: sized for the text last read and some
   // more, so that the next read needs no WM_GETTEXTLENGTH.
   std::string read_buffer_;
+  // The last text read, as the client gave it and converted: a room read again unchanged is not
+  // converted again.
+  std::string last_ansi_;
+  std::string last_utf8_;
 };
 
 }  // namespace napwell

@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# The release is reproducible: scripts/release.sh, run in two copies of the source tree at two
-# different paths, gives the same napwell.exe and the same archive, byte for byte; and what it
-# writes is what a download needs (the archive's two files, README.txt in CR LF with the
-# version, SHA256SUMS that checks).
-# usage: reproducible_release_test.sh SOURCE_DIR VERSION
+# The release is reproducible: scripts/release.sh, run in a copy of the source tree at another
+# path, gives the same napwell.exe as the build of the win32 preset in WIN32_BUILD_DIR, byte for
+# byte, and packing that other exe gives the same archive; and what the release writes is what a
+# download needs (the archive's two files, README.txt in CR LF with the version, SHA256SUMS that
+# checks).
+# usage: reproducible_release_test.sh SOURCE_DIR WIN32_BUILD_DIR VERSION
 set -euo pipefail
 source_dir=$1
-version=$2
+win32_build=$2
+version=$3
 started=$SECONDS
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -14,29 +16,31 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 fail() { echo "FAIL: $*"; failures=$((failures + 1)); }
 
-copies=("$work/a/napwell" "$work/bb/other/napwell")
-for copy in "${copies[@]}"; do
-  mkdir -p "$copy"
-  tar -C "$source_dir" --exclude=./build --exclude=./dist --exclude=./.git -cf - . |
-    tar -C "$copy" -xf -
-  echo "release.sh in $copy"
-  if ! SOURCE_DATE_EPOCH=1700000000 bash "$copy/scripts/release.sh" >"$copy.log" 2>&1; then
-    tail -n 30 "$copy.log"
-    echo "FAIL: scripts/release.sh failed in $copy"
-    exit 1
-  fi
-done
+[ -f "$win32_build/app/napwell.exe" ] || { echo "FAIL: build the win32 preset first"; exit 1; }
+entries_date=1700000000
+copy=$work/a/napwell
+mkdir -p "$copy"
+tar -C "$source_dir" --exclude=./build --exclude=./dist --exclude=./.git -cf - . |
+  tar -C "$copy" -xf -
+echo "release.sh in $copy"
+if ! SOURCE_DATE_EPOCH=$entries_date bash "$copy/scripts/release.sh" >"$copy.log" 2>&1; then
+  tail -n 30 "$copy.log"
+  echo "FAIL: scripts/release.sh failed in $copy"
+  exit 1
+fi
+second=$work/second-dist
+bash "$source_dir/scripts/package_release.sh" "$win32_build/app/napwell.exe" \
+  "$win32_build/app/README.txt" "$version" "$entries_date" "$second"
 
 zip_name=napwell-$version-win32.zip
-first=${copies[0]}/dist
-second=${copies[1]}/dist
+first=$copy/dist
 
 compare() {
   local name=$1
   if [ ! -f "$first/$name" ] || [ ! -f "$second/$name" ]; then
     fail "dist/$name is missing"
   elif ! cmp -s "$first/$name" "$second/$name"; then
-    fail "dist/$name differs between the builds in ${copies[0]} and ${copies[1]}:" \
+    fail "$name differs between the release built in $copy and the build in $win32_build:" \
          "$(cmp -l "$first/$name" "$second/$name" | wc -l) bytes differ;" \
          "the first (offset from 1, octal bytes):"
     cmp -l "$first/$name" "$second/$name" | head -n 8 || true
@@ -51,9 +55,9 @@ if ! cmp -s "$first/napwell.exe" "$second/napwell.exe"; then
 fi
 compare "$zip_name"
 
-for copy in "${copies[@]}"; do
-  if grep -qaF "$copy" "$copy/dist/napwell.exe"; then
-    fail "napwell.exe holds its build path $copy"
+for built in "$copy:$first/napwell.exe" "$source_dir:$win32_build/app/napwell.exe"; do
+  if grep -qaF "${built%%:*}" "${built#*:}"; then
+    fail "${built#*:} holds its source path ${built%%:*}"
   fi
 done
 
@@ -77,6 +81,6 @@ if [ -f "$first/SHA256SUMS" ]; then
     fail "SHA256SUMS covers '$(cut -d ' ' -f 3 "$first/SHA256SUMS" | tr '\n' ' ')'"
 fi
 
-echo "two releases built and compared in $((SECONDS - started)) s"
+echo "a release built and compared with the win32 build in $((SECONDS - started)) s"
 sha256sum "$first/napwell.exe" "$second/napwell.exe"
 [ "$failures" -eq 0 ]
