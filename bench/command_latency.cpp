@@ -125,9 +125,10 @@ void Print(const char* part, Samples samples) {
   std::sort(gaps.begin(), gaps.end());
   double sum = 0;
   for (double latency : latencies) sum += latency;
-  std::printf("%s, %zu commands (adv), win64 build:\n", part, latencies.size());
+  std::printf("%s, %zu commands (adv), %s:\n", part, latencies.size(),
+              napwell::bench::NapwellExe().c_str());
   std::printf("  owner's command to napwell's first reply line: median %.1f ms (target: at most "
-              "100 ms), 95th percentile %.1f ms (target: at most 200 ms)\n",
+              "50 ms), 95th percentile %.1f ms (target: at most 100 ms)\n",
               Percentile(latencies, 0.5), Percentile(latencies, 0.95));
   std::printf("  mean %.1f ms, min %.1f ms, max %.1f ms\n",
               sum / static_cast<double>(latencies.size()), latencies.front(), latencies.back());
@@ -163,10 +164,19 @@ int Run(int commands) {
     return 1;
   }
 
+  // A room that holds its 250 lines already: every line napwell reads in drops one at the top.
+  Samples full_room;
+  if (!room.Command("open Full") || !room.Command("close Lobby") ||
+      !room.Command("flood 250 Bob line") ||
+      !room.WaitFor("flooded", {"250"}, std::chrono::seconds(60)) ||
+      !owner.AwaitNapwellReading("Full") || !owner.Measure("Full", commands, full_room)) {
+    return 1;
+  }
+
   // A short room again, the host now echoing every typed line 300 ms late.
   Samples echo_to_typed;
   Samples echo_to_shown;
-  if (!room.Command("open Echoing") || !room.Command("close Lobby") ||
+  if (!room.Command("open Echoing") || !room.Command("close Full") ||
       !owner.AwaitNapwellReading("Echoing") || !room.Command("echo 300") ||
       !owner.MeasureThroughEcho("Echoing", std::min(commands, kCommandsPerShortRoom * 4),
                                 echo_to_typed, echo_to_shown)) {
@@ -175,6 +185,7 @@ int Run(int commands) {
 
   Print("rooms kept under 60 lines", short_rooms);
   Print("a room filling up to 250 lines", filling_room);
+  Print("a full room of 250 lines", full_room);
   Print("the host echoing 300 ms late, to napwell typing its reply", echo_to_typed);
   Print("the host echoing 300 ms late, to napwell's reply showing (includes the echo)",
         echo_to_shown);

@@ -60,14 +60,14 @@ int Run(int seconds) {
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   for (Measured& process : processes) process.after = CpuSeconds(*process.pid).value_or(0);
 
-  std::printf("CPU while idling, scanner watching a full 250-line room, over %.0f s, win64 build:\n",
-              elapsed);
+  std::printf("CPU while idling, scanner watching a full 250-line room, over %.0f s, %s:\n", elapsed,
+              napwell::bench::NapwellExe().c_str());
   for (const Measured& process : processes) {
     const double used = process.after - process.before;
     std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n",
                 process.name, static_cast<int>(*process.pid), used * 60 / elapsed,
                 100 * used / elapsed,
-                &process == &processes[0] ? "   (target: at most 0.5 %)" : "");
+                &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
   }
   return 0;
 }

@@ -1,10 +1,16 @@
 #include "bench/napwell_beside_room.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "tests/e2e/wine.h"
 
 namespace napwell::bench {
+
+std::string NapwellExe() {
+  const char* other = std::getenv("NAPWELL_BENCH_EXE");
+  return other != nullptr && *other != '\0' ? other : e2e::Session::Win64Exe("app/napwell.exe");
+}
 
 NapwellBesideRoom::NapwellBesideRoom()
     : room_(session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner})) {}
@@ -13,7 +19,7 @@ NapwellBesideRoom::~NapwellBesideRoom() { napwell_.reset(); }
 
 void NapwellBesideRoom::StartNapwell() {
   e2e::ProcessSpec launch;
-  launch.argv = {e2e::kWine64Loader, e2e::Session::Win64Exe("app/napwell.exe")};
+  launch.argv = {e2e::kWine64Loader, NapwellExe()};
   launch.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
   launch.stderr_path = session_.artifacts_dir() + "/napwell64.stderr.log";
   napwell_ = std::make_unique<e2e::ChildProcess>(launch);

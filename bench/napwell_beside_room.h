@@ -11,6 +11,10 @@ namespace napwell::bench {
 
 inline constexpr char kOwner[] = "Tarvish";
 
+// The napwell.exe measured: the win64 build's, or another build's (the one before a change, to
+// measure both on the same machine in one run) named by NAPWELL_BENCH_EXE.
+std::string NapwellExe();
+
 class NapwellBesideRoom {
  public:
   // Starts the practice room; throws std::runtime_error when it does not get ready.

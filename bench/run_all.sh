@@ -7,12 +7,16 @@
 # The last two run the win64 napwell.exe beside the practice room under Wine, driven from Linux.
 # Builds nothing: run scripts/build.sh first (or give the directory that holds the native, win32
 # and win64 build trees). Uses $DISPLAY when set, else an Xvfb display of its own.
-# Usage: bench/run_all.sh [build dir] [latency commands per part] [idle seconds]
+# With a fourth argument, the path of another build's win64 napwell.exe (the one before a change),
+# the latency and the idle CPU are measured for it too, one after the other in the same run, so
+# that the two can be compared on one machine.
+# Usage: bench/run_all.sh [build dir] [latency commands per part] [idle seconds] [other napwell.exe]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build}
 commands=${2:-120}
 idle_seconds=${3:-120}
+other_exe=${4:-}
 native=$(realpath -m "$build/native")
 win64=$(realpath -m "$build/win64")
 for needed in "$native/bench/bench_command_latency" "$native/bench/bench_idle_cpu" \
@@ -65,12 +69,14 @@ done
 /usr/lib/wine/wineserver -k
 
 # These two start their own display and practice room; they leave the given display alone.
-echo
-echo "== owner's command to napwell's first reply line"
-"$native/bench/bench_command_latency" "$commands"
-echo
-echo "== CPU while idling beside a full room"
-"$native/bench/bench_idle_cpu" "$idle_seconds"
+for exe in "$win64/app/napwell.exe" ${other_exe:+"$(realpath "$other_exe")"}; do
+  echo
+  echo "== owner's command to napwell's first reply line ($exe)"
+  NAPWELL_BENCH_EXE=$exe "$native/bench/bench_command_latency" "$commands"
+  echo
+  echo "== CPU while idling beside a full room ($exe)"
+  NAPWELL_BENCH_EXE=$exe "$native/bench/bench_idle_cpu" "$idle_seconds"
+done
 echo
 echo "== one scanner poll over a full room"
 "$native/bench/bench_scanner_poll_cost"
