@@ -31,6 +31,8 @@ int Run(int seconds) {
     std::fprintf(stderr, "the room did not fill\n");
     return 1;
   }
+  // The room in front, where a person chatting in it has it, the welcome window behind it.
+  if (!room.Command("front Lobby")) return 1;
   world.StartNapwell();
   // startidle, then napwell's started line and its long status line a second later.
   if (!room.Command("say Tarvish startidle") ||

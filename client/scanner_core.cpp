@@ -50,9 +50,10 @@ bool ScannerCore::Read() {
   if (room == 0) return true;
   if (room != room_) {
     room_ = room;
+    transcript_ = FindTranscript(ops_, room);
     last_read_.reset();
   }
-  std::optional<std::string> text = ops_.ReadTextByMessage(FindTranscript(ops_, room));
+  std::optional<std::string> text = ops_.ReadTextByMessage(transcript_);
   if (!text) return false;
   // Most reads find the room as it was: the same text holds the same lines, and joining a read to
   // itself finds no new line, so nothing more is done.
@@ -84,9 +85,16 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
 }
 
 // What LocateChatRoom finds, without asking again whether the room watched so far has the
-// children of a room: a window keeps its children, and this poll runs ten times a second.
+// children of a room: a window keeps its children, and this poll runs ten times a second. While
+// the watched room is the first MDI child, one lookup under the MDI area found last stands for
+// the whole walk; an MDI area that is gone finds nothing there, and the walk is made afresh.
 WindowHandle ScannerCore::LocateWatchedRoom() {
-  return FindChild(ops_, FindMdiArea(ops_), {client_class::kChild}, [this](WindowHandle child) {
+  if (room_ != 0 &&
+      ops_.FindWindowExA(mdi_area_, 0, client_class::kChild, std::nullopt) == room_) {
+    return room_;
+  }
+  mdi_area_ = FindMdiArea(ops_);
+  return FindChild(ops_, mdi_area_, {client_class::kChild}, [this](WindowHandle child) {
     return (room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child);
   });
 }

@@ -65,6 +65,9 @@ class ScannerCore {
   ChatLineHandler handler_;
   bool watching_ = false;
   WindowHandle room_ = 0;
+  // The MDI area room_ was found in, and room_'s transcript.
+  WindowHandle mdi_area_ = 0;
+  WindowHandle transcript_ = 0;
   // The last answered read of room_; none until the room has answered once.
   std::optional<std::vector<std::string>> last_read_;
   // The text of that read.

@@ -62,34 +62,52 @@ void Win32ChatScanner::Start() {
   core_.Start();
   CheckedStartUp(SetTimer(window_, kPollTimer, kPollIntervalMs, nullptr),
                  L"start the chat scanner's timer");
+  armed_interval_ms_ = kPollIntervalMs;
 }
 
 void Win32ChatScanner::Stop() {
   KillTimer(window_, kPollTimer);
+  armed_interval_ms_ = 0;
   core_.Stop();
 }
 
-// The timer is armed again only once the read is over, so that a slow read cannot queue the next
-// one behind it, and before the lines are raised, so that reads go on inside a handler's pause.
-// A handler may stop the scanner; then the timer stays off.
+// The timer is armed once the read is over, and before the lines are raised, so that reads go on
+// inside a handler's pause. A handler may stop the scanner; then the timer stays off.
 void Win32ChatScanner::OnPollTimer() {
-  KillTimer(window_, kPollTimer);
+  const DWORD started = GetTickCount();
   const bool answered = core_.Read();
-  if (!core_.watching()) return;
+  if (!core_.watching()) {
+    KillTimer(window_, kPollTimer);
+    armed_interval_ms_ = 0;
+    return;
+  }
   UINT interval = kPollIntervalMs;
   if (!answered) {
     interval = kUnansweredPollIntervalMs;
   } else if (core_.AwaitingEcho() && GetTickCount() - last_line_said_ms_ < kAwaitEchoAtMostMs) {
     interval = kAwaitingEchoPollIntervalMs;
   }
-  SetTimer(window_, kPollTimer, interval, nullptr);
+  ArmPollTimer(interval, GetTickCount() != started);
   core_.RaiseQueuedLines();
+}
+
+// A timer that keeps its period is left running, so that most polls cost no call to set it again.
+// After a read the client was slow to answer it starts its period afresh: the next poll would be
+// due at once, and a busy client would keep napwell waiting on it poll after poll.
+void Win32ChatScanner::ArmPollTimer(unsigned interval_ms, bool restart) {
+  if (!restart && interval_ms == armed_interval_ms_) return;
+  SetTimer(window_, kPollTimer, interval_ms, nullptr);
+  armed_interval_ms_ = interval_ms;
 }
 
 void Win32ChatScanner::NoteLineSaid(const std::string& text) {
   last_line_said_ms_ = GetTickCount();
   core_.NoteLineSaid(text);
-  if (core_.AwaitingEcho()) SetTimer(window_, kPollTimer, kAwaitingEchoPollIntervalMs, nullptr);
+  // At once, as the echo may show at once; then every 20 ms while it is due.
+  if (core_.AwaitingEcho()) {
+    SetTimer(window_, kPollTimer, kAwaitingEchoPollIntervalMs, nullptr);
+    armed_interval_ms_ = kAwaitingEchoPollIntervalMs;
+  }
 }
 
 }  // namespace napwell

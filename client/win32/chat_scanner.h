@@ -1,7 +1,7 @@
 #pragma once
 // The chat scanner on a window timer: a message-only window of its own polls the scanner core
-// 100 ms after the last poll's read ended. A handler that pauses runs the pump, so a poll can run
-// inside a handler.
+// every 100 ms, and 100 ms after a read the client was slow to answer. A handler that pauses runs
+// the pump, so a poll can run inside a handler.
 #include "client/scanner_core.h"
 #include "client/window_ops.h"
 
@@ -28,7 +28,11 @@ class Win32ChatScanner final {
  private:
   ScannerCore core_;
   HWND__* window_ = nullptr;
+  // Sets the poll timer to the period unless it runs with it already and need not restart.
+  void ArmPollTimer(unsigned interval_ms, bool restart);
+
   unsigned long last_line_said_ms_ = 0;
+  unsigned armed_interval_ms_ = 0;  // 0 while the timer is off
 };
 
 }  // namespace napwell
