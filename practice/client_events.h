@@ -9,13 +9,14 @@ namespace practice {
 class RoomWindow;
 class ImWindow;
 
+enum class TranscriptMessage { Length, Text };  // WM_GETTEXTLENGTH, WM_GETTEXT
+
 class ClientEvents {
  public:
   // Enter in a room's chat input box; the text is in ANSI bytes.
   virtual void OnChatInput(RoomWindow& room, const std::string& text) = 0;
-  // A room's transcript is about to answer a read (WM_GETTEXTLENGTH or WM_GETTEXT); a busy client
-  // answers late.
-  virtual void OnTranscriptRead() = 0;
+  // A room's transcript is about to answer a message of a read; a busy client answers late.
+  virtual void OnTranscriptRead(TranscriptMessage message) = 0;
   // The send icon of an instant message window was pressed.
   virtual void OnInstantMessageSend(ImWindow& im, const std::string& text) = 0;
   // An MDI child or a message box is being destroyed; its caption can still be read.

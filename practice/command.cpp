@@ -13,7 +13,7 @@ struct VerbShape {
   std::size_t max_args;
 };
 
-constexpr std::array<VerbShape, 26> kVerbs{{
+constexpr std::array<VerbShape, 27> kVerbs{{
     {"signon", 1, 1},
     {"signoff", 0, 0},
     {"open", 1, 1},
@@ -37,6 +37,7 @@ constexpr std::array<VerbShape, 26> kVerbs{{
     {"echo", 1, 2},
     {"lose", 1, 3},
     {"slowreads", 1, 2},
+    {"reads", 0, 0},
     {"hang", 1, 2},
     {"quit", 0, 0},
     {"help", 0, 0},

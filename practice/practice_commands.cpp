@@ -29,6 +29,8 @@
 //   lose rate PERCENT [SEED] | lose next N | lose none
 //                               the host drops typed lines
 //   slowreads MS [SECONDS]      transcripts answer reads MS ms late
+//   reads                       replies "reads LENGTHS TEXTS": how many WM_GETTEXTLENGTH and
+//                               WM_GETTEXT the rooms' transcripts have answered, late ones too
 //   hang SECONDS [AFTER]        the window thread answers nothing for SECONDS seconds
 //   help                        replies with this list, one "help" event a line
 //   quit                        closes the room and ends the program
@@ -37,9 +39,9 @@
 // line was added, on the same steady clock); lost ROOM SPEAKER TEXT (a typed line the host dropped,
 // or whose room closed before its echo, reported when it would have joined); keyword TEXT; im TO
 // TEXT (every instant message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off;
-// draft TO TEXT;
-// flooded N; transcript ROOM TEXT; shown ROOM TEXT; hung SECONDS and unhung (around a hang);
-// window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
+// draft TO TEXT; flooded N; transcript ROOM TEXT; shown ROOM TEXT; reads LENGTHS TEXTS; hung
+// SECONDS and unhung (around a hang); window ...; windows N; pong TOKEN; fault quit; error TEXT;
+// bye.
 #include <charconv>
 #include <chrono>
 #include <sstream>
@@ -74,6 +76,7 @@ constexpr char kHelp[] =
     "echo MS | echo MIN MAX    (typed lines join after the host's echo; echo 0: at once)\n"
     "lose rate PERCENT [SEED] | lose next N | lose none    (typed lines the host drops)\n"
     "slowreads MS [SECONDS]    (transcripts answer reads MS ms late; slowreads 0: at once)\n"
+    "reads    (how many WM_GETTEXTLENGTH and WM_GETTEXT the transcripts answered)\n"
     "hang SECONDS [AFTER]    (the client answers nothing for SECONDS seconds)\n"
     "help\nquit";
 
@@ -158,6 +161,8 @@ void PracticeRoom::RunCommand(const Command& command) {
     EmitEvent({"pong", args.empty() ? "" : args[0]});
   } else if (verb == "fault") {
     if (const std::optional<std::string> error = ApplyFault(faults_, args)) ReportError(*error);
+  } else if (verb == "reads") {
+    EmitEvent({"reads", std::to_string(lengths_answered_), std::to_string(texts_answered_)});
   } else if (verb == "echo" || verb == "lose" || verb == "slowreads" || verb == "hang") {
     RunNetworkCommand(command);
   } else if (verb == "help") {

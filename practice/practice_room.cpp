@@ -270,9 +270,10 @@ void PracticeRoom::DeliverEchoes() {
   }
 }
 
-void PracticeRoom::OnTranscriptRead() {
+void PracticeRoom::OnTranscriptRead(TranscriptMessage message) {
   const std::chrono::milliseconds delay = slow_reads_.DelayAt(std::chrono::steady_clock::now());
   if (delay.count() > 0) Sleep(static_cast<DWORD>(delay.count()));
+  ++(message == TranscriptMessage::Length ? lengths_answered_ : texts_answered_);
 }
 
 // Sleeping on the window thread is what a hung client does: nothing is answered, and messages

@@ -29,7 +29,7 @@ class PracticeRoom final : public ClientEvents {
   HWND mdi_area() const { return mdi_area_; }
 
   void OnChatInput(RoomWindow& room, const std::string& text) override;
-  void OnTranscriptRead() override;
+  void OnTranscriptRead(TranscriptMessage message) override;
   void OnInstantMessageSend(ImWindow& im, const std::string& text) override;
   void OnWindowGone(HWND window) override;
 
@@ -94,6 +94,9 @@ class PracticeRoom final : public ClientEvents {
   Faults faults_;
   HostEcho echo_;
   SlowReads slow_reads_;
+  // The transcript messages answered so far, for the "reads" command.
+  unsigned long long lengths_answered_ = 0;
+  unsigned long long texts_answered_ = 0;
   std::chrono::seconds hang_to_come_{0};
   std::optional<FloodRun> flood_;
   int lines_per_second_ = 500;

@@ -52,11 +52,11 @@ LRESULT CALLBACK TranscriptBox::Proc(HWND box, UINT message, WPARAM wparam, LPAR
 LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETTEXTLENGTH:
-      events_.OnTranscriptRead();
+      events_.OnTranscriptRead(TranscriptMessage::Length);
       return static_cast<LRESULT>(WideText().size());
     case WM_GETTEXT: {
       if (wparam == 0) return 0;
-      events_.OnTranscriptRead();
+      events_.OnTranscriptRead(TranscriptMessage::Text);
       const std::wstring& text = WideText();
       const std::size_t copied = std::min<std::size_t>(text.size(), wparam - 1);
       auto* buffer = reinterpret_cast<wchar_t*>(lparam);

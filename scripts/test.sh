@@ -22,4 +22,7 @@ stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh
 stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
 stage fuzz bash scripts/fuzz.sh "${NAPWELL_FUZZ_SECONDS:-15}"
-stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure
+# The end-to-end tests run in lanes, as many at once as the native build's NAPWELL_E2E_LANES.
+e2e_lanes=$(sed -n 's/^NAPWELL_E2E_LANES:STRING=//p' build/native/CMakeCache.txt)
+stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure \
+  --resource-spec-file "$PWD/build/native/e2e_lanes.json" -j "$e2e_lanes"

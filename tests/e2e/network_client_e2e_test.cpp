@@ -175,10 +175,21 @@ TEST_F(NapwellBesideNetworkClient, ReadsUnansweredAtStartReplayNothingOfTheHisto
   }
   ASSERT_TRUE(room().SlowReads(1500ms, 60s));
   StartNapwell();
-  std::this_thread::sleep_for(4s);
+  // napwell has asked twice for the transcript's length, and each time the room answered 1.5 s
+  // late, after napwell's bound: no text was asked for.
+  ASSERT_TRUE(room().WaitForReadsAnswered(
+      [](const e2e::TranscriptReads& reads) { return reads.lengths >= 2; }))
+      << "napwell did not ask twice";
   ASSERT_TRUE(room().Command("slowreads 0"));
-  // napwell asks a client that did not answer again a second later.
-  std::this_thread::sleep_for(2s);
+  const std::optional<e2e::TranscriptReads> late = room().ReadsAnswered();
+  ASSERT_TRUE(late);
+  // napwell asks a client that did not answer again a second later; its first answered read is
+  // the room's history. Every text answered from now on belongs to a read answered at once, and
+  // a read asks for its text once or (through Wine's ANSI translation) twice: two texts, and at
+  // least one such read is whole.
+  ASSERT_TRUE(room().WaitForReadsAnswered(
+      [&](const e2e::TranscriptReads& reads) { return reads.texts >= late->texts + 2; }))
+      << "napwell did not read the room again";
 
   ASSERT_TRUE(room().Type("setascii new"));
   EXPECT_EQ(NapwellLinesSettled(1), std::vector<std::string>{AsciiSet("new")});

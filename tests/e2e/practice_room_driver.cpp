@@ -217,6 +217,25 @@ bool PracticeRoomDriver::Hang(std::chrono::seconds length) {
   return false;
 }
 
+std::optional<TranscriptReads> PracticeRoomDriver::ReadsAnswered() {
+  const std::optional<Event> reply = Reply("reads", "reads");
+  if (!reply) return std::nullopt;
+  return TranscriptReads{ToNumber<unsigned long long>(reply->Field("lengths")),
+                         ToNumber<unsigned long long>(reply->Field("texts"))};
+}
+
+bool PracticeRoomDriver::WaitForReadsAnswered(
+    const std::function<bool(const TranscriptReads&)>& condition,
+    std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    const std::optional<TranscriptReads> reads = ReadsAnswered();
+    if (reads && condition(*reads)) return true;
+    if (!reads || std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+}
+
 std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {
   const std::size_t first = EventCount();
   Send("windows");

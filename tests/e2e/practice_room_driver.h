@@ -32,6 +32,11 @@ struct TopLevelWindow {
   bool taskbar = false;  // the shell would give it a taskbar button when visible
 };
 
+struct TranscriptReads {
+  unsigned long long lengths = 0;  // WM_GETTEXTLENGTH answered
+  unsigned long long texts = 0;    // WM_GETTEXT answered
+};
+
 class PracticeRoomDriver {
  public:
   explicit PracticeRoomDriver(std::unique_ptr<ChildProcess> process);
@@ -77,6 +82,13 @@ class PracticeRoomDriver {
   // answers nothing until its "unhung" event; commands sent meanwhile are handled after it, so
   // Command() returns only then.
   bool Hang(std::chrono::seconds length);
+  // How many WM_GETTEXTLENGTH and WM_GETTEXT the rooms' transcripts have answered so far, late
+  // ones too; none when the room did not reply.
+  std::optional<TranscriptReads> ReadsAnswered();
+  // Asks again and again (no event tells of a read) until the counts satisfy the condition; false
+  // when they do not within the timeout.
+  bool WaitForReadsAnswered(const std::function<bool(const TranscriptReads&)>& condition,
+                            std::chrono::milliseconds timeout = kEventTimeout);
   // Every top-level window of the display, frontmost first.
   std::vector<TopLevelWindow> Windows();
 

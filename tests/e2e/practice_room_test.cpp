@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -103,7 +104,15 @@ TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
   say("Ann", std::string(1500, 'x'));
   flood(120);
   EXPECT_EQ(room_->Shown(), lines.Newest250Shown());
+  // The room counts the messages of another process's read, not its own look at the box. (Wine
+  // answers one ANSI WM_GETTEXT from another process with two.)
+  const std::optional<e2e::TranscriptReads> before = room_->ReadsAnswered();
+  ASSERT_TRUE(before);
   EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
+  const std::optional<e2e::TranscriptReads> after = room_->ReadsAnswered();
+  ASSERT_TRUE(after);
+  EXPECT_EQ(after->lengths, before->lengths + 1);
+  EXPECT_GT(after->texts, before->texts);
 
   flood(200);  // the long line and the oldest lines leave
   say("Ann", std::string(2000, 'y'));

@@ -29,6 +29,7 @@ const std::map<std::string, FieldNames, std::less<>>& FieldNamesByKind() {
       {"flooded", {"count"}},
       {"transcript", {"room", "text"}},
       {"shown", {"room", "text"}},
+      {"reads", {"lengths", "texts"}},
       {"hung", {"seconds"}},
       {"unhung", {}},
       {"window",

@@ -31,7 +31,7 @@ void RequireFile(const std::string& path) {
 
 }  // namespace
 
-std::string WinePrefixPath() { return NAPWELL_E2E_WINEPREFIX; }
+std::string WinePrefixPath() { return LanePrefixPath(CurrentLane()); }
 std::string ArtifactsRoot() { return NAPWELL_E2E_ARTIFACTS; }
 
 std::string Session::Win32Exe(const std::string& relative) {
@@ -43,13 +43,16 @@ std::string Session::Win64Exe(const std::string& relative) {
 }
 
 Session::Session(int dpi)
-    : artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()), dpi_(dpi) {
+    : lane_lock_(CurrentLane()),
+      prefix_(WinePrefixPath()),
+      artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()),
+      dpi_(dpi) {
   std::signal(SIGPIPE, SIG_IGN);
   fs::remove_all(artifacts_dir_);
   fs::create_directories(artifacts_dir_);
-  if (!WinePrefixIsReady(WinePrefixPath())) {
-    throw std::runtime_error("no Wine prefix at " + WinePrefixPath() +
-                             ": run the e2e_wine_prefix test first");
+  if (!WinePrefixIsReady(prefix_)) {
+    throw std::runtime_error("no Wine prefix at " + prefix_ +
+                             ": run the e2e_wine_prefix test first, with as many lanes");
   }
   if (const char* given = std::getenv("NAPWELL_E2E_DISPLAY"); given != nullptr && *given != '\0') {
     display_ = given;
@@ -59,14 +62,14 @@ Session::Session(int dpi)
   }
   mouse_ = Mouse(display_);
   // A server left from another display would give this one's programs the wrong screen.
-  KillWineServer(WinePrefixPath());
-  SetWineDpi(WinePrefixPath(), dpi_);
+  KillWineServer(prefix_);
+  SetWineDpi(prefix_, dpi_);
 }
 
 Session::~Session() {
   napwell_.reset();
   room_.reset();
-  KillWineServer(WinePrefixPath());
+  KillWineServer(prefix_);
   xvfb_.reset();
 }
 
@@ -77,7 +80,7 @@ ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
   ProcessSpec launch;
   launch.argv = {loader, exe};
   launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-  launch.env_overrides = WineEnvironment(WinePrefixPath(), display_);
+  launch.env_overrides = WineEnvironment(prefix_, display_);
   launch.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
   return launch;
 }

@@ -1,7 +1,7 @@
 #pragma once
-// The end-to-end harness: one test's world of an X display, the harness's Wine prefix, the
-// practice room and the programs under test, all stopped when the Session ends, even after a
-// failed assertion.
+// The end-to-end harness: one test's world of an X display, its lane's Wine prefix
+// (wine_lanes.h), the practice room and the programs under test, all stopped when the Session
+// ends, even after a failed assertion.
 //
 //   e2e::Session session;                                   // Xvfb on a free display
 //   e2e::PracticeRoomDriver& room = session.StartPracticeRoom({"--room", "Lobby"});
@@ -12,11 +12,12 @@
 //   session.Screenshot("after-click");                       // kept under the artifacts dir
 //   e2e::RunResult probe = session.RunWin32(session.Win32Exe("tests/win/client_probe.exe"), {"name"});
 //
-// Set NAPWELL_E2E_DISPLAY (e.g. ":0") to run on that display instead of a new Xvfb. The Windows
-// builds are found in NAPWELL_WIN32_DIR and NAPWELL_WIN64_DIR (CMake cache variables); the prefix,
-// created once by the e2e_wine_prefix fixture, and the artifacts live in the native build tree.
-// Each test's artifacts (screenshots, the programs' standard error) go to
-// <artifacts>/<Suite>.<Test>/.
+// Set NAPWELL_E2E_DISPLAY (e.g. ":0") to run on that display instead of a new Xvfb (one test at
+// a time then). The Windows builds are found in NAPWELL_WIN32_DIR and NAPWELL_WIN64_DIR (CMake
+// cache variables); the lanes' prefixes, made once by the e2e_wine_prefix fixture, and the
+// artifacts live in the native build tree. A session has its lane to itself: it holds the lane's
+// lock and kills the lane's wineserver when it starts and when it ends. Each test's artifacts
+// (screenshots, the programs' standard error) go to <artifacts>/<Suite>.<Test>/.
 #include <chrono>
 #include <memory>
 #include <string>
@@ -26,10 +27,12 @@
 #include "tests/e2e/mouse.h"
 #include "tests/e2e/napwell_windows.h"
 #include "tests/e2e/practice_room_driver.h"
+#include "tests/e2e/wine_lanes.h"
 #include "tests/e2e/xvfb_display.h"
 
 namespace e2e {
 
+// The Wine prefix of this test's lane.
 std::string WinePrefixPath();
 std::string ArtifactsRoot();
 
@@ -68,6 +71,8 @@ class Session {
   ProcessSpec WineProgram(const char* loader, const std::string& exe,
                           const std::vector<std::string>& args, const std::string& log_name);
 
+  LaneLock lane_lock_;
+  std::string prefix_;
   std::string artifacts_dir_;
   int dpi_;
   std::unique_ptr<XvfbDisplay> xvfb_;

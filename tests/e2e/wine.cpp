@@ -11,7 +11,7 @@ namespace fs = std::filesystem;
 
 fs::path ReadyStamp(const std::string& prefix) { return fs::path(prefix) / ".harness-ready"; }
 
-void RunWineTool(const std::vector<std::string>& argv, const Environment& env,
+void RunTool(const std::vector<std::string>& argv, const Environment& env,
                  std::chrono::seconds timeout, const std::string& log_path) {
   ProcessSpec launch{argv, env, false, false, log_path, {}};
   const RunResult result = RunToEnd(launch, timeout);
@@ -38,9 +38,21 @@ void CreateWinePrefix(const std::string& prefix, const std::string& display,
   fs::remove_all(prefix);
   fs::create_directories(fs::path(prefix).parent_path());
   const Environment env = WineEnvironment(prefix, display);
-  RunWineTool({kWine64Loader, "wineboot", "--init"}, env, std::chrono::seconds(300), log_path);
-  RunWineTool({kWineServer, "-w"}, env, std::chrono::seconds(120), log_path);
+  RunTool({kWine64Loader, "wineboot", "--init"}, env, std::chrono::seconds(300), log_path);
+  RunTool({kWineServer, "-w"}, env, std::chrono::seconds(120), log_path);
   std::ofstream(ReadyStamp(prefix)) << "created by the end-to-end harness\n";
+}
+
+void CopyWinePrefix(const std::string& original, const std::string& copy,
+                    const std::string& log_path) {
+  if (WinePrefixIsReady(copy)) return;
+  KillWineServer(copy);
+  fs::remove_all(copy);
+  // The copy takes its place whole: a copy cut short is never taken for a ready prefix.
+  const std::string partial = copy + ".partial";
+  fs::remove_all(partial);
+  RunTool({"/bin/cp", "-a", original, partial}, {}, std::chrono::seconds(300), log_path);
+  fs::rename(partial, copy);
 }
 
 void KillWineServer(const std::string& prefix) {

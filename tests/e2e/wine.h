@@ -23,6 +23,11 @@ bool WinePrefixIsReady(const std::string& prefix);
 void CreateWinePrefix(const std::string& prefix, const std::string& display,
                       const std::string& log_path);
 
+// Makes `copy` a copy of the ready prefix `original` (whose wineserver must be down), unless it is
+// ready; a half-made copy is removed first. Throws std::runtime_error on failure.
+void CopyWinePrefix(const std::string& original, const std::string& copy,
+                    const std::string& log_path);
+
 // Kills the prefix's wineserver and every Wine process it serves, and waits until it is gone.
 void KillWineServer(const std::string& prefix);
 
