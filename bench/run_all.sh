@@ -28,7 +28,7 @@ done
 
 # The end-to-end harness's Wine prefix in the native build tree serves every benchmark.
 "$native/tests/e2e/prepare_wine_prefix" >/dev/null
-export WINEPREFIX=$native/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=$native/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 xvfb_pid=
 cleanup() {

@@ -3,7 +3,7 @@
 # Usage: bench/run_wait_cost.sh [rounds]   (after scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/bench-prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEPREFIX=${WINEPREFIX:-$PWD/build/bench-prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 [ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
 /usr/lib/wine/wineserver -p
 trap '/usr/lib/wine/wineserver -k' EXIT

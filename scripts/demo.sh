@@ -38,7 +38,7 @@ owner=Tarvish
 
 export WINEPREFIX=${NAPWELL_DEMO_WINEPREFIX:-$out_dir/wineprefix}
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 say() { echo "demo: $*"; }
 

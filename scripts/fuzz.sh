@@ -7,4 +7,5 @@ cd "$(dirname "$0")/.."
 seconds=${1:-300}
 cmake --preset fuzz -DNAPWELL_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build --preset fuzz -j "$(nproc)"
-ctest --test-dir build/fuzz -L fuzz --output-on-failure
+# Each target runs on one core, so as many run at once as the machine has cores.
+ctest --test-dir build/fuzz -L fuzz --output-on-failure -j "$(nproc)"

@@ -22,11 +22,13 @@ void RunTool(const std::vector<std::string>& argv, const Environment& env,
 
 }  // namespace
 
+// No Mono or Gecko installers; no menu builder, which would run at every wineserver start to write
+// desktop menu entries that nothing here reads.
 Environment WineEnvironment(const std::string& prefix, const std::string& display) {
   return {{"WINEPREFIX", prefix},
           {"DISPLAY", display},
           {"WINEDEBUG", "-all"},
-          {"WINEDLLOVERRIDES", "mscoree,mshtml="}};
+          {"WINEDLLOVERRIDES", "mscoree,mshtml=;winemenubuilder.exe=d"}};
 }
 
 bool WinePrefixIsReady(const std::string& prefix) { return fs::exists(ReadyStamp(prefix)); }
