@@ -1,7 +1,7 @@
 // The CPU napwell uses while it idles (started idling) with its chat scanner watching a full
 // 250-line room, from /proc of the Wine process that runs napwell.exe; the practice room's and the
 // wineserver's share beside it.
-// Usage: bench_idle_cpu [seconds]   (default 120, at least 60)
+// Usage: bench_idle_cpu [seconds]   (default 120, at least 60; measured twice, see phases below)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -54,22 +54,31 @@ int Run(int seconds) {
       std::fprintf(stderr, "no process found for %s\n", process.name);
       return 1;
     }
-    process.before = CpuSeconds(*process.pid).value_or(0);
   }
-  const auto start = std::chrono::steady_clock::now();
-  std::this_thread::sleep_for(std::chrono::seconds(seconds));
-  const double elapsed =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (Measured& process : processes) process.after = CpuSeconds(*process.pid).value_or(0);
+  // First napwell's window is the active one, as after its start button, and the caret blinks in
+  // its locked box; then the room is, as after the owner typed startidle there.
+  const char* const phases[] = {"napwell's window active", "the room's window active"};
+  for (const char* phase : phases) {
+    if (phase == phases[1] && !world.ActivateRoom()) {
+      std::fprintf(stderr, "the room's window could not be clicked\n");
+      return 1;
+    }
+    for (Measured& process : processes) process.before = CpuSeconds(*process.pid).value_or(0);
+    const auto start = std::chrono::steady_clock::now();
+    std::this_thread::sleep_for(std::chrono::seconds(seconds));
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    for (Measured& process : processes) process.after = CpuSeconds(*process.pid).value_or(0);
 
-  std::printf("CPU while idling, scanner watching a full 250-line room, over %.0f s, %s:\n", elapsed,
-              napwell::bench::NapwellExe().c_str());
-  for (const Measured& process : processes) {
-    const double used = process.after - process.before;
-    std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n",
-                process.name, static_cast<int>(*process.pid), used * 60 / elapsed,
-                100 * used / elapsed,
-                &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
+    std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
+                phase, elapsed, napwell::bench::NapwellExe().c_str());
+    for (const Measured& process : processes) {
+      const double used = process.after - process.before;
+      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n",
+                  process.name, static_cast<int>(*process.pid), used * 60 / elapsed,
+                  100 * used / elapsed,
+                  &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
+    }
   }
   return 0;
 }

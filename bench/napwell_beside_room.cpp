@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
+#include "client/client_windows.h"
 #include "tests/e2e/wine.h"
 
 namespace napwell::bench {
@@ -26,6 +27,15 @@ void NapwellBesideRoom::StartNapwell() {
   if (!room_.WaitFor("said", {"Lobby", kOwner}, std::chrono::seconds(90))) {
     throw std::runtime_error("napwell said nothing; see " + launch.stderr_path);
   }
+}
+
+bool NapwellBesideRoom::ActivateRoom() {
+  for (const e2e::TopLevelWindow& window : room_.Windows()) {
+    if (window.class_name == client_class::kFrame && window.visible) {
+      return session_.mouse().Click(window.left + window.width / 2, window.top + window.height / 2);
+    }
+  }
+  return false;
 }
 
 }  // namespace napwell::bench

@@ -23,6 +23,10 @@ class NapwellBesideRoom {
 
   // Starts napwell and waits for its loaded line; throws std::runtime_error when it does not come.
   void StartNapwell();
+  // Clicks into the middle of the client's window (the room's transcript), as a person turning to
+  // the room does, so that the client's window is the active one; false when the client has no
+  // visible frame window.
+  bool ActivateRoom();
   e2e::PracticeRoomDriver& room() { return room_; }
   e2e::ChildProcess& napwell() { return *napwell_; }
 

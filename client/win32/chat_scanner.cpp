@@ -87,13 +87,14 @@ void Win32ChatScanner::OnPollTimer() {
   } else if (core_.AwaitingEcho() && GetTickCount() - last_line_said_ms_ < kAwaitEchoAtMostMs) {
     interval = kAwaitingEchoPollIntervalMs;
   }
-  ArmPollTimer(interval, GetTickCount() != started);
+  ArmPollTimer(interval, GetTickCount() - started >= kPollIntervalMs);
   core_.RaiseQueuedLines();
 }
 
 // A timer that keeps its period is left running, so that most polls cost no call to set it again.
-// After a read the client was slow to answer it starts its period afresh: the next poll would be
-// due at once, and a busy client would keep napwell waiting on it poll after poll.
+// After a read that took a whole period or more it starts its period afresh: the next poll would be
+// due at once, and a busy client would keep napwell waiting on it poll after poll. A read that
+// merely spans a tick of the clock, as most do, leaves the timer alone.
 void Win32ChatScanner::ArmPollTimer(unsigned interval_ms, bool restart) {
   if (!restart && interval_ms == armed_interval_ms_) return;
   SetTimer(window_, kPollTimer, interval_ms, nullptr);
