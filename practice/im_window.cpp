@@ -1,5 +1,6 @@
 #include "practice/im_window.h"
 
+#include "base/win32/text_conversion.h"
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -32,7 +33,7 @@ void ImWindow::OnTimer(UINT_PTR id) {
 void ImWindow::CreateNextChild() {
   const int n = children_made_++;
   if (n == 0) {
-    children_[n] = CreateControl(window(), L"Static", (L"To: " + WideFromAnsi(recipient_)).c_str(),
+    children_[n] = CreateControl(window(), L"Static", (L"To: " + napwell::AnsiToWide(recipient_)).c_str(),
                                  SS_LEFT, kToId);
   } else if (n == 1) {
     children_[n] = CreateControl(window(), kRichTextClass, L"",
@@ -44,7 +45,7 @@ void ImWindow::CreateNextChild() {
 }
 
 void ImWindow::SetDraft(const std::string& text) {
-  SetWindowTextW(children_[1], WideFromAnsi(text).c_str());
+  SetWindowTextW(children_[1], napwell::AnsiToWide(text).c_str());
 }
 
 std::string ImWindow::Draft() const { return WindowTextAnsi(children_[1]); }

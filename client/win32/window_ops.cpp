@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "client/read_buffer_size.h"
-#include "client/win32/ansi_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace napwell {
 namespace {

@@ -24,7 +24,7 @@
 #include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "practice/escaping.h"
-#include "tests/win/wide_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
-    std::optional<std::string> arg = practice::UnescapeBytes(Utf8FromWide(argv[i]));
+    std::optional<std::string> arg = practice::UnescapeBytes(napwell::WideToUtf8(argv[i]));
     if (!arg) return Usage();
     args.push_back(std::move(*arg));
   }

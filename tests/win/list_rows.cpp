@@ -17,7 +17,7 @@
 #include <string_view>
 
 #include "practice/event_line.h"
-#include "tests/win/wide_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void PrintRows(HWND list) {
     std::wstring text(length < 0 ? 0 : length + 1, L'\0');
     const LRESULT got = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
     text.resize(got < 0 ? 0 : got);
-    Print({"row", Utf8FromWide(text)});
+    Print({"row", napwell::WideToUtf8(text)});
   }
 }
 

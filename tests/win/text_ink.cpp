@@ -17,7 +17,7 @@
 #include <string>
 
 #include "practice/event_line.h"
-#include "tests/win/wide_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ int wmain(int argc, wchar_t** argv) {
   for (int i = 3; i < argc; ++i) {
     const std::wstring text = argv[i];
     std::fputs(practice::FormatEventLine(
-                   {"ink", Utf8FromWide(text), InkRows(dc, static_cast<const DWORD*>(bits), text)})
+                   {"ink", napwell::WideToUtf8(text), InkRows(dc, static_cast<const DWORD*>(bits), text)})
                    .c_str(),
                stdout);
   }
