@@ -8,9 +8,9 @@
 
 #include "app/check_switch.h"
 #include "base/event_loop.h"
+#include "base/win32/text_conversion.h"
 #include "client/client_check.h"
 #include "client/win32/window_ops.h"
-#include "base/win32/text_conversion.h"
 
 namespace napwell {
 namespace {
@@ -27,8 +27,8 @@ std::vector<std::string> CommandLineArguments() {
 
 // The text as it is, replacing any file at the path.
 bool WriteReport(const std::string& path, const std::string& text) {
-  const HANDLE file = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const bool complete =

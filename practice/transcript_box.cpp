@@ -47,7 +47,8 @@ void TranscriptBox::Create(HWND room, int id) {
 }
 
 LRESULT CALLBACK TranscriptBox::Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
-  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam, lparam);
+  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam,
+                                                                            lparam);
 }
 
 LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -105,7 +106,7 @@ std::string TranscriptBox::ShownText() {
   ShowNow();
   std::wstring shown(shown_size_ + 1, L'\0');
   const auto copied = subclass_.CallOwnProcedure(box_, WM_GETTEXT, shown.size(),
-                                      reinterpret_cast<LPARAM>(shown.data()));
+                                                 reinterpret_cast<LPARAM>(shown.data()));
   shown.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
   return napwell::WideToAnsi(shown);
 }

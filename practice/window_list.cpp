@@ -30,7 +30,8 @@ bool HasTaskbarButton(HWND window) {
 // The caption as the system keeps it, without a message to a window that may be busy.
 std::string StoredCaption(HWND window) {
   wchar_t caption[1024];
-  return napwell::WideToAnsi(std::wstring_view(caption, InternalGetWindowText(window, caption, 1024)));
+  return napwell::WideToAnsi(
+      std::wstring_view(caption, InternalGetWindowText(window, caption, 1024)));
 }
 
 }  // namespace

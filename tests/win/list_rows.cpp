@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
-#include "practice/event_line.h"
 #include "base/win32/text_conversion.h"
+#include "practice/event_line.h"
 
 namespace {
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     std::fputs("usage: list_rows HANDLE\n", stderr);
     return 2;
   }
-  const auto window = reinterpret_cast<HWND>(
-      static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
+  const auto window =
+      reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
   if (!IsWindow(window)) return 2;
   PrintListsUnder(window);
   std::fflush(stdout);

@@ -3,11 +3,11 @@
 #include <windowsx.h>
 
 #include "base/win32/start_up_failure.h"
+#include "base/win32/text_conversion.h"
 #include "base/win32/window_object.h"
 #include "ui/label_hit_test.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/text_box.h"
-#include "base/win32/text_conversion.h"
 #include "ui/win32/window_behaviours.h"
 #include "ui/win32/window_timer.h"
 

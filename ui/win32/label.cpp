@@ -1,7 +1,7 @@
 #include "ui/win32/label.h"
 
-#include "ui/win32/gdi.h"
 #include "base/win32/text_conversion.h"
+#include "ui/win32/gdi.h"
 
 namespace napwell {
 namespace {

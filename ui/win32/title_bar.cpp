@@ -12,8 +12,8 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, const TitleBar
                    std::function<void()> close)
     : loop_(loop),
       name_(layout.name),
-      picture_({.font = resources.font(layout.picture_font),
-                .picture = resources.title_picture()}) {
+      picture_(
+          {.font = resources.font(layout.picture_font), .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
   if (layout.drag_by_picture) picture_.mouse_down = drag;
 

@@ -1,8 +1,8 @@
 #include "ui/win32/window_behaviours.h"
 
+#include "base/win32/text_conversion.h"
 #include "ui/settle_on_screen.h"
 #include "ui/win32/twips_to_pixels.h"
-#include "base/win32/text_conversion.h"
 #include "ui/win32/window_geometry.h"
 
 namespace napwell {
