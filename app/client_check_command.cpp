@@ -8,9 +8,9 @@
 
 #include "app/check_switch.h"
 #include "base/event_loop.h"
+#include "base/win32/text_conversion.h"
 #include "client/client_check.h"
 #include "client/win32/window_ops.h"
-#include "ui/win32/wide_text.h"
 
 namespace napwell {
 namespace {
@@ -21,14 +21,14 @@ constexpr int kReportNotWritten = 2;
 // split the command line into __wargv.
 std::vector<std::string> CommandLineArguments() {
   std::vector<std::string> args;
-  for (int i = 1; i < __argc; ++i) args.push_back(Narrow(__wargv[i]));
+  for (int i = 1; i < __argc; ++i) args.push_back(WideToUtf8(__wargv[i]));
   return args;
 }
 
 // The text as it is, replacing any file at the path.
 bool WriteReport(const std::string& path, const std::string& text) {
-  const HANDLE file = CreateFileW(Widen(path).c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS,
-                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  const HANDLE file = CreateFileW(Utf8ToWide(path).c_str(), GENERIC_WRITE, 0, nullptr,
+                                  CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file == INVALID_HANDLE_VALUE) return false;
   DWORD written = 0;
   const bool complete =
@@ -48,7 +48,7 @@ std::optional<int> RunClientCheckIfAsked() {
   if (check_switch->report_path) {
     if (!WriteReport(*check_switch->report_path, report)) return kReportNotWritten;
   } else {
-    MessageBoxW(nullptr, Widen(report).c_str(), L"napwell",
+    MessageBoxW(nullptr, Utf8ToWide(report).c_str(), L"napwell",
                 MB_OK | (check.ready ? MB_ICONINFORMATION : MB_ICONWARNING));
   }
   return CheckExitCode(check);

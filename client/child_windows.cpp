@@ -18,7 +18,8 @@ WindowHandle FindChild(WindowOps& ops, WindowHandle parent, const ChildKind& kin
   for (int walk = 0; walk < kMostWalks; ++walk) {
     if (walk > 0) start_over();
     WindowHandle child = 0;
-    while (const WindowHandle next = ops.FindWindowExA(parent, child, kind.class_name, kind.caption)) {
+    while (const WindowHandle next =
+               ops.FindWindowExA(parent, child, kind.class_name, kind.caption)) {
       if (visit(next)) return next;
       child = next;
     }

@@ -26,9 +26,10 @@ struct ChildKind {
 // Visits the children until visit returns true and returns that child; 0 when the chain ends
 // first, and under parent 0, where a lookup would search the top-level windows instead.
 // start_over runs before each walk after the first.
-WindowHandle FindChild(WindowOps& ops, WindowHandle parent, const ChildKind& kind,
-                       const std::function<bool(WindowHandle)>& visit,
-                       const std::function<void()>& start_over = [] {});
+WindowHandle FindChild(
+    WindowOps& ops, WindowHandle parent, const ChildKind& kind,
+    const std::function<bool(WindowHandle)>& visit,
+    const std::function<void()>& start_over = [] {});
 
 // The n-th child (1-based) of the chain; 0 when the chain ends before it.
 WindowHandle NthChild(WindowOps& ops, WindowHandle parent, const std::string& class_name, int n);

@@ -81,7 +81,8 @@ std::string SignedOnLine(const SignedOnNameLookup& lookup) {
                                   Quoted(client_class::kMdiArea));
     case Outcome::kNoName: {
       const std::string& caption = lookup.nameless_captions.front();
-      return NotFound(kPiece, "the welcome caption " + Quoted(caption) + " " + WhyNameless(caption));
+      return NotFound(kPiece,
+                      "the welcome caption " + Quoted(caption) + " " + WhyNameless(caption));
     }
     case Outcome::kDifferentNames:
       return NotFound(kPiece, "two welcome captions name different people: " +

@@ -33,11 +33,9 @@ std::vector<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle
 // The first instant-message window, in child order, that was not open before the keyword.
 WindowHandle FindNewInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area,
                                          const std::vector<WindowHandle>& open_before) {
-  return FindChild(ops, mdi_area, kInstantMessageWindow,
-                   [&](WindowHandle window) {
-                     return std::find(open_before.begin(), open_before.end(), window) ==
-                            open_before.end();
-                   });
+  return FindChild(ops, mdi_area, kInstantMessageWindow, [&](WindowHandle window) {
+    return std::find(open_before.begin(), open_before.end(), window) == open_before.end();
+  });
 }
 
 // Waits as SendInstantMessage does: each pass begins with the event pump; gives up at the bound.

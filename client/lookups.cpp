@@ -18,8 +18,7 @@ constexpr std::string_view kWelcomePrefix = "Welcome, ";
 // All four lookups are made, in order, even after one has found nothing.
 bool IsChatRoomWindow(WindowOps& ops, WindowHandle window) {
   static const std::array<std::string, 4> kRoomChildClasses = {
-      client_class::kRichText, client_class::kListbox, client_class::kIcon,
-      client_class::kStatic};
+      client_class::kRichText, client_class::kListbox, client_class::kIcon, client_class::kStatic};
   bool all_found = true;
   for (const std::string& class_name : kRoomChildClasses) {
     const bool found = ops.FindWindowExA(window, 0, class_name, std::nullopt) != 0;

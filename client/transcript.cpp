@@ -34,7 +34,8 @@ std::pair<std::vector<std::size_t>, std::vector<std::size_t>> LineIds(
   const auto to_ids = [&ids](const std::vector<std::string>& lines) {
     std::vector<std::size_t> result;
     result.reserve(lines.size());
-    for (const std::string& line : lines) result.push_back(ids.try_emplace(line, ids.size()).first->second);
+    for (const std::string& line : lines)
+      result.push_back(ids.try_emplace(line, ids.size()).first->second);
     return result;
   };
   auto previous_ids = to_ids(previous);

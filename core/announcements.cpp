@@ -14,8 +14,8 @@ std::string ComposeStatusText(StatusLine form, const MainWindow& window) {
   if (form == StatusLine::Short) return status;
   status += " (r: " + window.Reason() + ")";
   if (form == StatusLine::Long) return status;
-  status += " (t: " + window.Counter(IdleCounter::Hours) + "/h:" +
-            window.Counter(IdleCounter::Minutes) + "/m)";
+  status += " (t: " + window.Counter(IdleCounter::Hours) +
+            "/h:" + window.Counter(IdleCounter::Minutes) + "/m)";
   return status;
 }
 

@@ -28,9 +28,8 @@ void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const st
     ports_.commands.Show();
     announcer_.Announce(text::kViewingCommands);
   } else if (word == "setascii") {
-    ports_.main_window.SetAscii(text.size() > kSetAsciiPrefixLength
-                                    ? text.substr(kSetAsciiPrefixLength)
-                                    : std::string());
+    ports_.main_window.SetAscii(
+        text.size() > kSetAsciiPrefixLength ? text.substr(kSetAsciiPrefixLength) : std::string());
     announcer_.Announce(text::kAsciiSet);
   } else if (word == "resetascii") {
     ports_.main_window.SetAscii(std::string(kDefaultAscii));

@@ -31,8 +31,8 @@ INT_PTR CALLBACK BoxProc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
     case WM_INITDIALOG: {
       SetWindowLongPtrW(box, DWLP_USER, lparam);
       HWND button = GetDlgItem(box, IDOK);
-      button_proc = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(
-          button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxButtonProc)));
+      button_proc = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrW(button, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(BoxButtonProc)));
       return FALSE;
     }
     case WM_COMMAND:

@@ -10,8 +10,8 @@ namespace {
 WNDPROC edit_proc = nullptr;
 
 void NotifyParent(HWND control, WORD code) {
-  SendMessageW(GetParent(control), WM_COMMAND,
-               MAKEWPARAM(GetDlgCtrlID(control), code), reinterpret_cast<LPARAM>(control));
+  SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
+               reinterpret_cast<LPARAM>(control));
 }
 
 bool IsSingleLine(HWND control) {
@@ -119,10 +119,10 @@ void RegisterClientControlClasses(HINSTANCE instance) {
 
 HWND CreateControl(HWND parent, const wchar_t* class_name, const wchar_t* caption, DWORD style,
                    int id) {
-  HWND control = CreateWindowExW(0, class_name, caption, WS_CHILD | WS_VISIBLE | style, 0, 0, 10,
-                                 10, parent, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)),
-                                 nullptr);
+  HWND control = CreateWindowExW(
+      0, class_name, caption, WS_CHILD | WS_VISIBLE | style, 0, 0, 10, 10, parent,
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+      reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(parent, GWLP_HINSTANCE)), nullptr);
   SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(GetStockObject(DEFAULT_GUI_FONT)),
                FALSE);
   return control;

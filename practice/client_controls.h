@@ -7,7 +7,7 @@
 namespace practice {
 
 // Notification codes that the controls send to their parent in WM_COMMAND.
-inline constexpr WORD kEnterPressed = 0x7001;  // a single-line RICHCNTL got WM_CHAR 13
+inline constexpr WORD kEnterPressed = 0x7001;     // a single-line RICHCNTL got WM_CHAR 13
 inline constexpr WORD kIconPressed = BN_CLICKED;  // an _AOL_Icon got a press and a release
 
 inline constexpr wchar_t kRichTextClass[] = L"RICHCNTL";

@@ -1,5 +1,6 @@
 #include "practice/im_window.h"
 
+#include "base/win32/text_conversion.h"
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -9,8 +10,8 @@ namespace {
 enum ControlId : int { kToId = 10, kMessageId, kFirstIconId };
 constexpr UINT_PTR kNextChildTimer = 1;
 constexpr const wchar_t* kIconCaptions[ImWindow::kIconCount] = {
-    L"B", L"I", L"U", L"Colour", L"Font", L"Smile", L"Link", L"Info", L"Send", L"Block",
-    L"Notify", L"Cancel"};
+    L"B",    L"I",    L"U",    L"Colour", L"Font",   L"Smile",
+    L"Link", L"Info", L"Send", L"Block",  L"Notify", L"Cancel"};
 
 }  // namespace
 
@@ -32,8 +33,8 @@ void ImWindow::OnTimer(UINT_PTR id) {
 void ImWindow::CreateNextChild() {
   const int n = children_made_++;
   if (n == 0) {
-    children_[n] = CreateControl(window(), L"Static", (L"To: " + WideFromAnsi(recipient_)).c_str(),
-                                 SS_LEFT, kToId);
+    children_[n] = CreateControl(
+        window(), L"Static", (L"To: " + napwell::AnsiToWide(recipient_)).c_str(), SS_LEFT, kToId);
   } else if (n == 1) {
     children_[n] = CreateControl(window(), kRichTextClass, L"",
                                  WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_WANTRETURN, kMessageId);
@@ -44,7 +45,7 @@ void ImWindow::CreateNextChild() {
 }
 
 void ImWindow::SetDraft(const std::string& text) {
-  SetWindowTextW(children_[1], WideFromAnsi(text).c_str());
+  SetWindowTextW(children_[1], napwell::AnsiToWide(text).c_str());
 }
 
 std::string ImWindow::Draft() const { return WindowTextAnsi(children_[1]); }

@@ -6,8 +6,8 @@
 namespace practice {
 
 LRESULT CALLBACK ChildProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  MdiChild* child = napwell::WindowObject<MdiChild>(
-      window, message, lparam, [](const CREATESTRUCTW& create) {
+  MdiChild* child =
+      napwell::WindowObject<MdiChild>(window, message, lparam, [](const CREATESTRUCTW& create) {
         const auto* mdi_create = reinterpret_cast<const MDICREATESTRUCTW*>(create.lpCreateParams);
         return reinterpret_cast<MdiChild*>(mdi_create->lParam);
       });

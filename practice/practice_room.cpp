@@ -1,5 +1,6 @@
-#include "base/win32/window_object.h"
 #include "practice/practice_room.h"
+#include "base/win32/text_conversion.h"
+#include "base/win32/window_object.h"
 
 #include <algorithm>
 #include <chrono>
@@ -167,8 +168,9 @@ void PracticeRoom::OnFrameCommand(int id, WORD code) {
 void PracticeRoom::SignOn(const std::string& name) {
   SignOff();
   signed_on_ = name;
-  welcome_ = OpenMdiChild(mdi_area_, std::make_unique<WelcomeWindow>(*this),
-                          WideFromAnsi(WelcomeWindow::CaptionFor(name)), Place(8, 420, 320, 110));
+  welcome_ =
+      OpenMdiChild(mdi_area_, std::make_unique<WelcomeWindow>(*this),
+                   napwell::AnsiToWide(WelcomeWindow::CaptionFor(name)), Place(8, 420, 320, 110));
   ReportOpened(welcome_);
 }
 
@@ -184,7 +186,8 @@ void PracticeRoom::OpenRoom(const std::string& name) {
   const int offset = 8 + 24 * static_cast<int>(rooms_.size() % 6);
   auto room = std::make_unique<RoomWindow>(*this, name);
   RoomWindow* opened = room.get();
-  if (OpenMdiChild(mdi_area_, std::move(room), WideFromAnsi(name), Place(offset, offset, 460, 400))) {
+  if (OpenMdiChild(mdi_area_, std::move(room), napwell::AnsiToWide(name),
+                   Place(offset, offset, 460, 400))) {
     rooms_.push_back(opened);
     ReportOpened(opened->window());
   }
@@ -315,12 +318,13 @@ void PracticeRoom::ReportDrafts() const {
 }
 
 void PracticeRoom::OpenPlainChild(const std::string& caption) {
-  ReportOpened(OpenMdiChild(mdi_area_, std::make_unique<PlainChild>(*this), WideFromAnsi(caption),
-                            Place(200, 60, 300, 120)));
+  ReportOpened(OpenMdiChild(mdi_area_, std::make_unique<PlainChild>(*this),
+                            napwell::AnsiToWide(caption), Place(200, 60, 300, 120)));
 }
 
 void PracticeRoom::ClosePlainChild(const std::string& caption) {
-  if (HWND child = FindWindowExW(mdi_area_, nullptr, kChildClass, WideFromAnsi(caption).c_str())) {
+  if (HWND child =
+          FindWindowExW(mdi_area_, nullptr, kChildClass, napwell::AnsiToWide(caption).c_str())) {
     CloseMdiChild(child);
   } else {
     ReportError("no window " + caption);
@@ -338,10 +342,10 @@ void PracticeRoom::OnInstantMessageSend(ImWindow& im, const std::string& text) {
   const bool on = request == ImSwitch::On;
   EmitEvent({"ims", signed_on_, on ? "on" : "off"});
   if (faults_.im_box_never) return;
-  HWND box = OpenAmericaOnlineBox(frame_,
-                                  on ? L"You are now accepting Instant Messages."
-                                     : L"You are now ignoring Instant Messages.",
-                                  *this);
+  HWND box = OpenAmericaOnlineBox(
+      frame_,
+      on ? L"You are now accepting Instant Messages." : L"You are now ignoring Instant Messages.",
+      *this);
   ReportOpened(box);
 }
 

@@ -1,5 +1,6 @@
 #include "practice/room_window.h"
 
+#include "base/win32/text_conversion.h"
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -53,14 +54,14 @@ void RoomWindow::AddLine(std::string_view speaker, std::string_view text) {
 }
 
 void RoomWindow::TypeLine(const std::string& text) {
-  SetWindowTextW(input_box_, WideFromAnsi(text).c_str());
+  SetWindowTextW(input_box_, napwell::AnsiToWide(text).c_str());
   SendMessageW(input_box_, WM_CHAR, L'\r', 0);
 }
 
 void RoomWindow::ClearInput() { SetWindowTextW(input_box_, L""); }
 
 void RoomWindow::AddPerson(std::string_view name) {
-  const std::wstring wide = WideFromAnsi(name);
+  const std::wstring wide = napwell::AnsiToWide(name);
   if (SendMessageW(people_, LB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                    reinterpret_cast<LPARAM>(wide.c_str())) != LB_ERR) {
     return;

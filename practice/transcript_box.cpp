@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/win32/text_conversion.h"
 #include "practice/client_controls.h"
 #include "practice/win32_text.h"
 
@@ -46,7 +47,8 @@ void TranscriptBox::Create(HWND room, int id) {
 }
 
 LRESULT CALLBACK TranscriptBox::Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
-  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam, lparam);
+  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam,
+                                                                            lparam);
 }
 
 LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
@@ -78,7 +80,7 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 
 const std::wstring& TranscriptBox::WideText() {
   if (wide_text_stale_) {
-    wide_text_ = WideFromAnsi(lines_.Text());
+    wide_text_ = napwell::AnsiToWide(lines_.Text());
     wide_text_stale_ = false;
   }
   return wide_text_;
@@ -104,9 +106,9 @@ std::string TranscriptBox::ShownText() {
   ShowNow();
   std::wstring shown(shown_size_ + 1, L'\0');
   const auto copied = subclass_.CallOwnProcedure(box_, WM_GETTEXT, shown.size(),
-                                      reinterpret_cast<LPARAM>(shown.data()));
+                                                 reinterpret_cast<LPARAM>(shown.data()));
   shown.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
-  return AnsiFromWide(shown);
+  return napwell::WideToAnsi(shown);
 }
 
 void TranscriptBox::ShowNow() {
@@ -124,7 +126,7 @@ void TranscriptBox::ShowNow() {
 
   std::wstring added;
   for (std::uint64_t number = std::max(shown_end_, first_kept); number < end; ++number) {
-    const std::wstring line = WideFromAnsi(
+    const std::wstring line = napwell::AnsiToWide(
         lines_.ShownLine(static_cast<std::size_t>(number - first_kept), kShownLineBytes));
     shown_lengths_.push_back(line.size());
     added += line;

@@ -48,7 +48,7 @@ class TranscriptBox {
   bool wide_text_stale_ = false;
   bool refresh_pending_ = false;
   ULONGLONG last_shown_ms_ = 0;
-  std::uint64_t shown_end_ = 0;             // the number of the line after the last one shown
+  std::uint64_t shown_end_ = 0;            // the number of the line after the last one shown
   std::deque<std::size_t> shown_lengths_;  // of each line shown, in characters
   std::size_t shown_size_ = 0;             // in characters
 };

@@ -1,14 +1,12 @@
 #pragma once
-// The room keeps text as ANSI bytes, as the client's windows receive it; its own windows are wide.
+// The room keeps text as ANSI bytes, as the client's windows receive it; its own windows are wide
+// (base/win32/text_conversion.h converts between the two).
 #include <windows.h>
 
 #include <string>
-#include <string_view>
 
 namespace practice {
 
-std::wstring WideFromAnsi(std::string_view ansi);
-std::string AnsiFromWide(std::wstring_view wide);
 std::string WindowTextAnsi(HWND window);
 std::string ClassNameAnsi(HWND window);
 // A window handle as decimal text; handles are 32-bit values in 32- and 64-bit processes alike.

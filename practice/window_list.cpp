@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/text_conversion.h"
 #include "practice/event_output.h"
 #include "practice/win32_text.h"
 
@@ -29,7 +30,8 @@ bool HasTaskbarButton(HWND window) {
 // The caption as the system keeps it, without a message to a window that may be busy.
 std::string StoredCaption(HWND window) {
   wchar_t caption[1024];
-  return AnsiFromWide(std::wstring_view(caption, InternalGetWindowText(window, caption, 1024)));
+  return napwell::WideToAnsi(
+      std::wstring_view(caption, InternalGetWindowText(window, caption, 1024)));
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ apt_install() { DEBIAN_FRONTEND=noninteractive quietly apt-get install -y -q --n
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev
           g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix binutils-mingw-w64
           wine64 xvfb xdotool x11-utils imagemagick fonts-liberation
-          clang libclang-rt-14-dev python3 zip unzip)
+          clang libclang-rt-14-dev clang-format python3 zip unzip)
 
 missing=()
 for p in "${packages[@]}"; do

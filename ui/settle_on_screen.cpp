@@ -37,8 +37,7 @@ constexpr Block kBlocks[] = {
     {Axis::Horizontal, -kStep, [](Geometry& w) { return Right(w) > w.Screen().right; },
      [](Geometry& w) { return w.Left() <= RightBound(w); }, RightBound},
     // 5-8: snap to each edge closer than the snap distance: left, top, right, bottom.
-    {Axis::Horizontal, -kStep,
-     [](Geometry& w) { return w.Left() - kSnapDistance < LeftBound(w); },
+    {Axis::Horizontal, -kStep, [](Geometry& w) { return w.Left() - kSnapDistance < LeftBound(w); },
      [](Geometry& w) { return w.Left() <= LeftBound(w); }, LeftBound},
     {Axis::Vertical, -kStep, [](Geometry& w) { return w.Top() - kSnapDistance < TopBound(w); },
      [](Geometry& w) { return w.Top() <= TopBound(w); }, TopBound},

@@ -40,7 +40,8 @@ void Win32EventLoop::SleepUntilEvent(Clock::time_point deadline) {
   // Rounded up: a wait rounded down to 0 ms would return at once and the caller would spin
   // through the last fraction of a millisecond.
   const auto ms = std::chrono::ceil<std::chrono::milliseconds>(deadline - now).count();
-  const DWORD timeout = ms < static_cast<long long>(INFINITE) ? static_cast<DWORD>(ms) : INFINITE - 1;
+  const DWORD timeout =
+      ms < static_cast<long long>(INFINITE) ? static_cast<DWORD>(ms) : INFINITE - 1;
   MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 

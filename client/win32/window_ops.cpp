@@ -6,8 +6,8 @@
 #include <optional>
 #include <string_view>
 
+#include "base/win32/text_conversion.h"
 #include "client/read_buffer_size.h"
-#include "client/win32/ansi_text.h"
 
 namespace napwell {
 namespace {
@@ -85,8 +85,8 @@ bool Win32WindowOps::SendMessageA(WindowHandle window, unsigned message, std::ui
                                   std::intptr_t lparam) {
   if (window == 0) return false;
   DWORD_PTR result = 0;
-  return ::SendMessageTimeoutA(ToHwnd(window), message, wparam, lparam, kSendFlags,
-                               kSendTimeoutMs, &result) != 0;
+  return ::SendMessageTimeoutA(ToHwnd(window), message, wparam, lparam, kSendFlags, kSendTimeoutMs,
+                               &result) != 0;
 }
 
 bool Win32WindowOps::SendSetText(WindowHandle window, const std::string& text) {
@@ -112,8 +112,8 @@ std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window
   }
   if (!copied || *copied + 1 >= read_buffer_.size()) {
     DWORD_PTR length = 0;
-    if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags,
-                               kReadTimeoutMs, &length)) {
+    if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags, kReadTimeoutMs,
+                               &length)) {
       return std::nullopt;
     }
     const std::optional<std::size_t> size = ReadBufferSize(length);

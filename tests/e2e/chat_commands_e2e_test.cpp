@@ -156,8 +156,8 @@ TEST_F(ChatCommands, StartidleAndStopidleSendTheirPairsASecondApartAndNestInside
   EXPECT_GE(pair[1].Microseconds() - pair[0].Microseconds(), 990'000);
 
   OwnerSays("stopidle");
-  pair = ExpectNapwellSays(
-      {Announcement(" napwell by tarvish, stopped."), Announcement(" (u: sam)")});
+  pair =
+      ExpectNapwellSays({Announcement(" napwell by tarvish, stopped."), Announcement(" (u: sam)")});
   ASSERT_EQ(pair.size(), 2u);
   EXPECT_GE(pair[1].Microseconds() - pair[0].Microseconds(), 990'000);
 
@@ -174,11 +174,10 @@ TEST_F(ChatCommands, StartidleAndStopidleSendTheirPairsASecondApartAndNestInside
     (e2e::IsAnnouncement(line->Text()) ? napwell_lines : owner_lines).push_back(line->Text());
   }
   EXPECT_EQ(owner_lines, (std::vector<std::string>{"startidle", "stopidle"}));
-  EXPECT_EQ(napwell_lines,
-            (std::vector<std::string>{Announcement(" napwell by tarvish, started."),
-                                      Announcement(" napwell by tarvish, stopped."),
-                                      Announcement(" (u: sam)"),
-                                      Announcement(" (u: sam) (r: out to lunch)")}));
+  EXPECT_EQ(napwell_lines, (std::vector<std::string>{Announcement(" napwell by tarvish, started."),
+                                                     Announcement(" napwell by tarvish, stopped."),
+                                                     Announcement(" (u: sam)"),
+                                                     Announcement(" (u: sam) (r: out to lunch)")}));
 }
 
 // A minute tick of napwell's idling: the idling line and the minute status line.

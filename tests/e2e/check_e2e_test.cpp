@@ -152,13 +152,13 @@ TEST_F(CheckE2e, InARoomSignedOnEverythingIsFoundAndTheTranscriptRead) {
   Say("Ann", "hi Bob");
   CheckRun check = RunCheck();
   ShowReadTime(check.lines);
-  EXPECT_EQ(check.lines, (std::vector<std::string>{
-                             "client frame: found, \"Practice Room\"", "MDI area: found",
-                             "chat room: found, \"Lobby\"",
-                             "transcript: found, 2 complete lines, the last from \"Ann\"",
-                             "input box: found", "signed-on name: found, \"Tarvish\"",
-                             "keyword box: found", "transcript read: N ms",
-                             "napwell can idle and obey commands: yes"}));
+  EXPECT_EQ(check.lines,
+            (std::vector<std::string>{"client frame: found, \"Practice Room\"", "MDI area: found",
+                                      "chat room: found, \"Lobby\"",
+                                      "transcript: found, 2 complete lines, the last from \"Ann\"",
+                                      "input box: found", "signed-on name: found, \"Tarvish\"",
+                                      "keyword box: found", "transcript read: N ms",
+                                      "napwell can idle and obey commands: yes"}));
   EXPECT_EQ(check.exit_code, 0);
   ExpectNothingSentToTheClient();
 }
@@ -182,7 +182,8 @@ TEST_F(CheckE2e, PlainCheckShowsTheReportInAMessageBox) {
   room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
   Say("Bob", "hello all");
   e2e::ChildProcess& napwell = session_.StartNapwell({"/check"});
-  const std::optional<TopLevelWindow> box = WaitForShownWindow("#32770", "napwell", kNapwellTimeout);
+  const std::optional<TopLevelWindow> box =
+      WaitForShownWindow("#32770", "napwell", kNapwellTimeout);
   ASSERT_TRUE(box) << "no message box \"napwell\"";
   for (const TopLevelWindow& window : room_->Windows()) {
     EXPECT_NE(window.class_name, "napwell") << "napwell's own window " << window.caption;

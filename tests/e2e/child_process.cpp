@@ -134,7 +134,8 @@ RunResult RunToEnd(const ProcessSpec& launch, std::chrono::milliseconds timeout)
   const auto deadline = Clock::now() + timeout;
   char buffer[4096];
   while (true) {
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
     if (left.count() <= 0) {
       result.timed_out = true;
       break;
@@ -148,8 +149,8 @@ RunResult RunToEnd(const ProcessSpec& launch, std::chrono::milliseconds timeout)
   if (result.timed_out) {
     process.Stop();
   } else if (const std::optional<int> status =
-                 process.WaitForExit(std::chrono::duration_cast<std::chrono::milliseconds>(
-                     std::max(deadline - Clock::now(), Clock::duration(std::chrono::seconds(1)))))) {
+                 process.WaitForExit(std::chrono::duration_cast<std::chrono::milliseconds>(std::max(
+                     deadline - Clock::now(), Clock::duration(std::chrono::seconds(1)))))) {
     result.exit_status = *status;
   } else {
     result.timed_out = true;

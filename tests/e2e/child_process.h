@@ -16,9 +16,9 @@ using Environment = std::map<std::string, std::string>;
 struct ProcessSpec {
   std::vector<std::string> argv;
   Environment env_overrides;  // on top of the test's own environment
-  bool pipe_stdin = false;     // else /dev/null
-  bool pipe_stdout = false;    // else /dev/null
-  std::string stderr_path;     // a file; empty: the test's own stderr
+  bool pipe_stdin = false;    // else /dev/null
+  bool pipe_stdout = false;   // else /dev/null
+  std::string stderr_path;    // a file; empty: the test's own stderr
   std::vector<int> inherited_fds;
 };
 

@@ -17,7 +17,8 @@ using e2e::Session;
 
 // The default ascii line of napwell's load announcement; the one non-ASCII character is U+203A.
 constexpr char kLoadedLineUtf8[] =
-    "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE2\x80\xBA</sup> napwell by tarvish, loaded.";
+    "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE2\x80\xBA</sup> napwell by tarvish, "
+    "loaded.";
 constexpr char kLoadedLineAnsi[] =
     "<font color=#000000 face=arial><sub>'</sub>-<sup>\x9B</sup> napwell by tarvish, loaded.";
 
@@ -116,8 +117,8 @@ TEST_F(ClientWindowInterface, WindowsFollowTheClientLayoutAsPlainWindowCallsSeeT
   ASSERT_TRUE(room_->WaitFor("opened", {}));
   tree = WindowTree();
   ASSERT_EQ(tree.size(), 1u);
-  const WindowNode* im = FirstChild(FirstChild(&tree[0], "MDIClient"), "AOL Child",
-                                    "Send Instant Message");
+  const WindowNode* im =
+      FirstChild(FirstChild(&tree[0], "MDIClient"), "AOL Child", "Send Instant Message");
   ASSERT_NE(im, nullptr);
   std::vector<std::string> expected{"Static", "RICHCNTL"};
   expected.insert(expected.end(), 12, "_AOL_Icon");
@@ -169,7 +170,9 @@ TEST_F(ClientWindowInterface, LineBreaksInSaidTextCannotForgeAnotherSpeakersLine
 TEST_F(ClientWindowInterface, SignedOnNameIsReadFromTheWelcomeCaption) {
   EXPECT_EQ(Probe({"name"}), "Tarvish");
   ASSERT_TRUE(room_->Command("signon Ren\\xe9e Two"));
-  EXPECT_EQ(Probe({"name"}), "Ren\xC3\xA9" "e Two");
+  EXPECT_EQ(Probe({"name"}),
+            "Ren\xC3\xA9"
+            "e Two");
   ASSERT_TRUE(room_->Command("signoff"));
   EXPECT_EQ(Probe({"name"}), "");
 }
@@ -212,8 +215,9 @@ TEST_F(ClientWindowInterface, InstantMessageToAPersonIsDeliveredAndItsWindowClos
     ASSERT_TRUE(room_->Command(fault));
     Probe({"im", "Bob", "hello \xE2\x80\xBA Bob"});
     EXPECT_TRUE(room_->WaitFor("im", {"Bob", "hello \x9B Bob"}));
-    EXPECT_TRUE(room_->WaitFor(
-        [](const Event& event) { return event.kind == "closed" && IsInstantMessageWindow(event); }));
+    EXPECT_TRUE(room_->WaitFor([](const Event& event) {
+      return event.kind == "closed" && IsInstantMessageWindow(event);
+    }));
   }
   for (const Event& event : room_->Events()) {
     EXPECT_FALSE(event.kind == "opened" && event.ClassName() == "#32770") << event.line;

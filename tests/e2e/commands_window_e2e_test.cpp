@@ -31,7 +31,6 @@ class CommandsWindowByHand : public e2e::NapwellByHand {
     EXPECT_EQ(listed.exit_status, 0);
     return listed.output;
   }
-
 };
 
 // A row chosen by a click, a double click and the keys is selected, and that is all: nothing is

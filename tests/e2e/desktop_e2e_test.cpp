@@ -143,9 +143,15 @@ TEST_F(Desktop, TheOwnersOwnMessageWindowKeepsItsDraftWhileNapwellSwitchesInstan
     const char* setting;
     std::vector<std::string> said;
   } switches[] = {
-      {"new windows behind the friend's", "imsoff", "$IM_OFF", "off",
+      {"new windows behind the friend's",
+       "imsoff",
+       "$IM_OFF",
+       "off",
        {Announcement(" napwell by tarvish, ims off."), Announcement(" (u: )")}},
-      {"new windows in front of the friend's", "imson", "$IM_ON", "on",
+      {"new windows in front of the friend's",
+       "imson",
+       "$IM_ON",
+       "on",
        {Announcement(" napwell by tarvish, ims on."), Announcement(" (u: )")}},
   };
   ASSERT_TRUE(room_->Command("fault im-window behind"));
@@ -176,7 +182,8 @@ TEST_F(Desktop, TheOwnersOwnMessageWindowKeepsItsDraftWhileNapwellSwitchesInstan
   std::vector<std::string> drafts;
   const std::vector<Event> events = room_->Events();
   for (std::size_t i = before_drafts; i < events.size(); ++i) {
-    if (events[i].kind == "draft") drafts.push_back(events[i].Field("to") + ": " + events[i].Text());
+    if (events[i].kind == "draft")
+      drafts.push_back(events[i].Field("to") + ": " + events[i].Text());
   }
   EXPECT_EQ(drafts, std::vector<std::string>{"Friend: " + draft});
 }
@@ -186,14 +193,14 @@ TEST_F(Desktop, TheOwnersOwnMessageWindowKeepsItsDraftWhileNapwellSwitchesInstan
 TEST_F(Desktop, ACaptionThatNamesNoOneIsNoSecondOwnerButASecondNameLeavesNone) {
   ASSERT_TRUE(room_->Command("child Welcome,\\x20new\\x20members"));
   OwnerSays("adv");
-  ExpectNapwellSays({Announcement(" napwell by tarvish."),
-                     Announcement(" a team kelvor production.")});
+  ExpectNapwellSays(
+      {Announcement(" napwell by tarvish."), Announcement(" a team kelvor production.")});
 
   const std::string report = session_.artifacts_dir() + "/check-report.txt";
   std::string wine_report = "Z:" + report;
   for (char& c : wine_report) c = c == '/' ? '\\' : c;
-  const e2e::RunResult check = session_.RunWin32(e2e::Session::Win32Exe("app/napwell.exe"),
-                                                 {"/check:" + wine_report}, 90s);
+  const e2e::RunResult check =
+      session_.RunWin32(e2e::Session::Win32Exe("app/napwell.exe"), {"/check:" + wine_report}, 90s);
   EXPECT_EQ(check.exit_status, 0) << "napwell /check did not find everything it needs";
   std::ifstream file(report, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), {}};
@@ -252,7 +259,9 @@ TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBack) {
     const char* command;
     std::vector<std::string> said;
   } windows[] = {
-      {NapwellWindow::Commands, "commands", "commands",
+      {NapwellWindow::Commands,
+       "commands",
+       "commands",
        {Announcement(" napwell by tarvish, viewing commands.")}},
       {NapwellWindow::Linker, "linker", "linker", {kLinkerLoaded}},
   };

@@ -80,9 +80,7 @@ bool IsInstantMessageWindow(const Event& event) {
   return event.ClassName() == "AOL Child" && event.Caption() == "Send Instant Message";
 }
 
-bool IsMessageBox(const Event& event) {
-  return event.ClassName() == "#32770";
-}
+bool IsMessageBox(const Event& event) { return event.ClassName() == "#32770"; }
 
 class NapwellFaults : public ::testing::Test {
  protected:

@@ -87,7 +87,8 @@ class MainWindowByHand : public e2e::NapwellByHand {
     for (const std::string& row : e2e::InkOf(PixelsNow(hint))) seen += row + "\n";
     std::string expected;
     for (const std::string& row : ink) expected += row + "\n";
-    ADD_FAILURE() << what << ": the hint label shows\n" << seen << "where the text's ink is\n"
+    ADD_FAILURE() << what << ": the hint label shows\n"
+                  << seen << "where the text's ink is\n"
                   << expected;
   }
 
@@ -96,7 +97,6 @@ class MainWindowByHand : public e2e::NapwellByHand {
     ASSERT_TRUE(Click(commands_, layout::kCommandsBareTitleBar));
     ASSERT_TRUE(Click(main_, layout::kBareTitleBar));
   }
-
 };
 
 // The boxes' texts reach the room in the status lines of start, so they show where each key went.

@@ -104,9 +104,8 @@ struct EchoSetting {
   std::chrono::milliseconds most;
 };
 
-class CommandsRightAfterNapwellsLines
-    : public NapwellBesideNetworkClient,
-      public ::testing::WithParamInterface<EchoSetting> {};
+class CommandsRightAfterNapwellsLines : public NapwellBesideNetworkClient,
+                                        public ::testing::WithParamInterface<EchoSetting> {};
 
 // The owner's next command comes the moment napwell has typed its answer, before the host has
 // echoed it: typed through the same host it shows after napwell's lines; said where it shows at
@@ -136,11 +135,13 @@ TEST_P(CommandsRightAfterNapwellsLines, RunOnceEachInTheOrderTyped) {
   EXPECT_EQ(NapwellLinesSettled(expected.size()), expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Echo, CommandsRightAfterNapwellsLines,
-    ::testing::Values(EchoSetting{"AtOnce", 0ms, 0ms}, EchoSetting{"After300ms", 300ms, 300ms},
-                      EchoSetting{"After50To1500ms", 50ms, 1500ms}),
-    [](const ::testing::TestParamInfo<EchoSetting>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(Echo, CommandsRightAfterNapwellsLines,
+                         ::testing::Values(EchoSetting{"AtOnce", 0ms, 0ms},
+                                           EchoSetting{"After300ms", 300ms, 300ms},
+                                           EchoSetting{"After50To1500ms", 50ms, 1500ms}),
+                         [](const ::testing::TestParamInfo<EchoSetting>& info) {
+                           return info.param.name;
+                         });
 
 // A room that holds nothing but one command and its answer, 250 lines of them: the owner says the
 // command again as soon as a person can after each answer shows, through a host that echoes late.
@@ -158,8 +159,7 @@ TEST_F(NapwellBesideNetworkClient, AFullRoomOfOneCommandAndItsAnswerHasEachNewCo
     SCOPED_TRACE("repeat " + std::to_string(n));
     ASSERT_TRUE(room().Type("setascii x"));
     ASSERT_TRUE(room().WaitFor(
-        [](const Event& e) { return IsNapwellLine(e, "said") && e.Text() == AsciiSet("x"); },
-        10s))
+        [](const Event& e) { return IsNapwellLine(e, "said") && e.Text() == AsciiSet("x"); }, 10s))
         << "napwell did not answer";
     std::this_thread::sleep_for(250ms);
   }
@@ -177,9 +177,9 @@ TEST_F(NapwellBesideNetworkClient, ReadsUnansweredAtStartReplayNothingOfTheHisto
   StartNapwell();
   // napwell has asked twice for the transcript's length, and each time the room answered 1.5 s
   // late, after napwell's bound: no text was asked for.
-  ASSERT_TRUE(room().WaitForReadsAnswered(
-      [](const e2e::TranscriptReads& reads) { return reads.lengths >= 2; }))
-      << "napwell did not ask twice";
+  ASSERT_TRUE(room().WaitForReadsAnswered([](const e2e::TranscriptReads& reads) {
+    return reads.lengths >= 2;
+  })) << "napwell did not ask twice";
   ASSERT_TRUE(room().Command("slowreads 0"));
   const std::optional<e2e::TranscriptReads> late = room().ReadsAnswered();
   ASSERT_TRUE(late);
@@ -187,9 +187,9 @@ TEST_F(NapwellBesideNetworkClient, ReadsUnansweredAtStartReplayNothingOfTheHisto
   // the room's history. Every text answered from now on belongs to a read answered at once, and
   // a read asks for its text once or (through Wine's ANSI translation) twice: two texts, and at
   // least one such read is whole.
-  ASSERT_TRUE(room().WaitForReadsAnswered(
-      [&](const e2e::TranscriptReads& reads) { return reads.texts >= late->texts + 2; }))
-      << "napwell did not read the room again";
+  ASSERT_TRUE(room().WaitForReadsAnswered([&](const e2e::TranscriptReads& reads) {
+    return reads.texts >= late->texts + 2;
+  })) << "napwell did not read the room again";
 
   ASSERT_TRUE(room().Type("setascii new"));
   EXPECT_EQ(NapwellLinesSettled(1), std::vector<std::string>{AsciiSet("new")});

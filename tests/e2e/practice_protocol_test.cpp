@@ -64,7 +64,9 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
       {"say Big\\x20Bob \\x9b\\t", "say", {"Big Bob", "\x9b\t"}},
       {"sayin Den Bob hi all", "sayin", {"Den", "Bob", "hi all"}},
       {"flood 10 Bob line", "flood", {"10", "Bob", "line"}},
-      {"flood 10 Bob line 3 Owner stop idle", "flood", {"10", "Bob", "line", "3", "Owner", "stop idle"}},
+      {"flood 10 Bob line 3 Owner stop idle",
+       "flood",
+       {"10", "Bob", "line", "3", "Owner", "stop idle"}},
       {"transcript", "transcript", {}},
       {"fault im-window slow 200", "fault", {"im-window", "slow", "200"}},
       {"type hello  there", "type", {"hello  there"}},
@@ -76,7 +78,8 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
   };
   for (const CommandCase& c : cases) {
     const auto parsed = ParseCommand(c.line);
-    ASSERT_TRUE(std::holds_alternative<Command>(parsed)) << c.line << ": " << std::get<std::string>(parsed);
+    ASSERT_TRUE(std::holds_alternative<Command>(parsed))
+        << c.line << ": " << std::get<std::string>(parsed);
     EXPECT_EQ(std::get<Command>(parsed).verb, c.verb) << c.line;
     EXPECT_EQ(std::get<Command>(parsed).args, c.args) << c.line;
   }
@@ -240,9 +243,9 @@ struct NetworkCommandCase {
 
 TEST(NetworkCommands, EchoTakesAFixedDelayOrARange) {
   const NetworkCommandCase cases[] = {
-      {{"0"}, true},         {{"300"}, true},  {{"50", "1500"}, true}, {{"300", "300"}, true},
-      {{"1500", "50"}, false}, {{"-1"}, false}, {{"x"}, false},         {{"3600001"}, false},
-      {{"1", "2", "3"}, false},
+      {{"0"}, true},          {{"300"}, true},         {{"50", "1500"}, true},
+      {{"300", "300"}, true}, {{"1500", "50"}, false}, {{"-1"}, false},
+      {{"x"}, false},         {{"3600001"}, false},    {{"1", "2", "3"}, false},
   };
   for (const NetworkCommandCase& c : cases) {
     EXPECT_EQ(ParseEcho(c.args).has_value(), c.valid) << c.args[0];
@@ -256,11 +259,11 @@ TEST(NetworkCommands, EchoTakesAFixedDelayOrARange) {
 
 TEST(NetworkCommands, LoseTakesARateTheNextLinesOrNone) {
   const NetworkCommandCase cases[] = {
-      {{"rate", "30"}, true},      {{"rate", "30", "7"}, true}, {{"rate", "0"}, true},
-      {{"rate", "100"}, true},     {{"next", "2"}, true},       {{"none"}, true},
-      {{"rate", "101"}, false},    {{"rate", "-5"}, false},     {{"rate"}, false},
-      {{"rate", "30", "x"}, false}, {{"next", "0"}, false},     {{"next"}, false},
-      {{"none", "1"}, false},      {{"some", "1"}, false},
+      {{"rate", "30"}, true},       {{"rate", "30", "7"}, true}, {{"rate", "0"}, true},
+      {{"rate", "100"}, true},      {{"next", "2"}, true},       {{"none"}, true},
+      {{"rate", "101"}, false},     {{"rate", "-5"}, false},     {{"rate"}, false},
+      {{"rate", "30", "x"}, false}, {{"next", "0"}, false},      {{"next"}, false},
+      {{"none", "1"}, false},       {{"some", "1"}, false},
   };
   for (const NetworkCommandCase& c : cases) {
     EXPECT_EQ(ParseLoss(c.args).has_value(), c.valid) << c.args[0] << " " << c.args.size();
@@ -286,8 +289,8 @@ TEST(NetworkCommands, SlowReadsLastTheirPeriodOrUntilChanged) {
   ASSERT_TRUE(lasting);
   EXPECT_EQ(lasting->DelayAt(now + std::chrono::hours(100)), milliseconds(200));
   EXPECT_EQ(ParseSlowReads({"0"}, now)->DelayAt(now), milliseconds(0));
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"1500", "0"}, {"x"},
-                                              {"1500", "10", "1"}, {"-1"}}) {
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"1500", "0"}, {"x"}, {"1500", "10", "1"}, {"-1"}}) {
     EXPECT_FALSE(ParseSlowReads(bad, now)) << bad[0];
   }
 }
@@ -298,8 +301,8 @@ TEST(NetworkCommands, HangTakesItsLengthAndWhenItStarts) {
   EXPECT_EQ(now->length, std::chrono::seconds(3));
   EXPECT_EQ(now->after, std::chrono::seconds(0));
   EXPECT_EQ(ParseHang({"3", "20"})->after, std::chrono::seconds(20));
-  for (const std::vector<std::string>& bad : {std::vector<std::string>{"0"}, {"x"}, {"3", "-1"},
-                                              {"3", "1", "2"}, {"3601"}}) {
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"0"}, {"x"}, {"3", "-1"}, {"3", "1", "2"}, {"3601"}}) {
     EXPECT_FALSE(ParseHang(bad)) << bad[0];
   }
 }
@@ -346,9 +349,11 @@ TEST(Faults, CommandsSetAndResetTheFaults) {
   EXPECT_FALSE(ApplyFault(faults, {"none"}));
   EXPECT_EQ(faults.im_child_delay_ms, 0u);
   EXPECT_FALSE(faults.im_box_never);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"im-window", "slow", "0"}, {"quit-after-lines", "x"},
-        {"im-window"}, {"none", "now"}, {"im-box", "slow", "10"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"im-window", "slow", "0"},
+                                              {"quit-after-lines", "x"},
+                                              {"im-window"},
+                                              {"none", "now"},
+                                              {"im-box", "slow", "10"}}) {
     EXPECT_TRUE(ApplyFault(faults, bad)) << bad[0];
   }
 }
@@ -365,8 +370,10 @@ TEST(Options, PlaceSizeNameAndRooms) {
   EXPECT_EQ(options.signon, "Tarvish");
   EXPECT_EQ(options.rooms, (std::vector<std::string>{"Lobby", "Den"}));
   EXPECT_TRUE(options.network.empty());
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{"--at", "600"}, {"--at", "6,7,8"}, {"--room"}, {"--colour", "red"}}) {
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{"--at", "600"},
+                                              {"--at", "6,7,8"},
+                                              {"--room"},
+                                              {"--colour", "red"}}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseOptions(bad))) << bad[0];
   }
 }

@@ -86,8 +86,7 @@ bool PracticeRoomDriver::Command(const std::string& line) {
   const std::optional<std::size_t> answer = WaitFrom(
       first,
       [&](const Event& event) {
-        return event.kind == "error" ||
-               (event.kind == "pong" && event.Field("token") == token);
+        return event.kind == "error" || (event.kind == "pong" && event.Field("token") == token);
       },
       kEventTimeout);
   if (!answer) {
@@ -239,8 +238,8 @@ bool PracticeRoomDriver::WaitForReadsAnswered(
 std::vector<TopLevelWindow> PracticeRoomDriver::Windows() {
   const std::size_t first = EventCount();
   Send("windows");
-  const std::optional<std::size_t> end =
-      WaitFrom(first, [](const Event& event) { return event.kind == "windows"; }, kEventTimeout);
+  const std::optional<std::size_t> end = WaitFrom(
+      first, [](const Event& event) { return event.kind == "windows"; }, kEventTimeout);
   std::vector<TopLevelWindow> windows;
   if (!end) return windows;
   std::lock_guard lock(mutex_);

@@ -60,8 +60,10 @@ TEST_F(PracticeRoom, AddingALineToAShortAndToAFullRoom) {
   ASSERT_TRUE(room_->Command("flood 250 Bob " + std::string(120, 'f')));
   ASSERT_TRUE(room_->WaitFor("flooded", {"250"}));
   const double full_room_ms = MedianLineCostMs(*room_, "full", 20);
-  std::printf("the room's own time to add a line (median of 20): short room %.2f ms, full room "
-              "(250 lines) %.2f ms\n", short_room_ms, full_room_ms);
+  std::printf(
+      "the room's own time to add a line (median of 20): short room %.2f ms, full room "
+      "(250 lines) %.2f ms\n",
+      short_room_ms, full_room_ms);
   EXPECT_EQ(room_->Shown(), room_->Transcript()) << "with no long line it shows the transcript";
 }
 
@@ -127,7 +129,8 @@ TEST_F(PracticeRoom, FloodLeavesTheNewest250LinesWhichAnotherProcessReadsAtOnce)
   ASSERT_TRUE(room_->WaitFor("flooded", {"300"}));
   std::string expected;
   for (int n = 51; n <= 300; ++n) {
-    expected += n % 100 == 0 ? "Tarvish:\towner line\r\n" : "Bob:\tline" + std::to_string(n) + "\r\n";
+    expected +=
+        n % 100 == 0 ? "Tarvish:\towner line\r\n" : "Bob:\tline" + std::to_string(n) + "\r\n";
   }
   EXPECT_EQ(Probe({"transcript"}), expected);
   EXPECT_EQ(room_->Transcript(), expected);

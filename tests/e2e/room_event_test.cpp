@@ -34,8 +34,8 @@ TEST(RoomEvent, EachNameReadsItsOwnFieldOfTheKind) {
   EXPECT_EQ(im.Field("to"), "$IM_OFF");
   EXPECT_EQ(im.Text(), "=)");
 
-  const Event window = Written({"window", "0x10", "42", "napwell", "", "1", "2", "3", "4", "1",
-                                "0", "1", "0"});
+  const Event window =
+      Written({"window", "0x10", "42", "napwell", "", "1", "2", "3", "4", "1", "0", "1", "0"});
   EXPECT_EQ(window.Field("process"), "42");
   EXPECT_EQ(window.Field("height"), "4");
   EXPECT_EQ(window.Field("topmost"), "1");

@@ -33,8 +33,8 @@ bool Pixels::IsUniform() const {
 
 std::optional<Pixels> CapturePixels(const std::string& display, const PixelRect& rect) {
   ProcessSpec launch;
-  launch.argv = {"/usr/bin/import", "-display", display, "-window", "root",
-               "-crop",           Geometry(rect), "+repage", "-depth", "8", "rgb:-"};
+  launch.argv = {"/usr/bin/import", "-display", display,  "-window", "root", "-crop",
+                 Geometry(rect),    "+repage",  "-depth", "8",       "rgb:-"};
   launch.stderr_path = "/dev/null";
   RunResult result = RunToEnd(launch, std::chrono::seconds(30));
   const std::size_t expected = static_cast<std::size_t>(rect.width) * rect.height * 3;

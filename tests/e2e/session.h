@@ -10,7 +10,8 @@
 //   room.WaitFor("said", {"Lobby", "Tarvish"});              // the next line said there
 //   session.mouse().Click(330, 180);                         // real pointer input (xdotool)
 //   session.Screenshot("after-click");                       // kept under the artifacts dir
-//   e2e::RunResult probe = session.RunWin32(session.Win32Exe("tests/win/client_probe.exe"), {"name"});
+//   e2e::RunResult probe = session.RunWin32(session.Win32Exe("tests/win/client_probe.exe"),
+//   {"name"});
 //
 // Set NAPWELL_E2E_DISPLAY (e.g. ":0") to run on that display instead of a new Xvfb (one test at
 // a time then). The Windows builds are found in NAPWELL_WIN32_DIR and NAPWELL_WIN64_DIR (CMake

@@ -1,5 +1,5 @@
-// napwell's windows own themselves: tests/win/window_lifetime.exe creates, uses and destroys each of
-// them twice in one 32-bit process under Wine; every check it makes must pass and it must end.
+// napwell's windows own themselves: tests/win/window_lifetime.exe creates, uses and destroys each
+// of them twice in one 32-bit process under Wine; every check it makes must pass and it must end.
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -26,8 +26,8 @@ using e2e::Announcement;
 using e2e::Event;
 using e2e::MouseButton;
 using e2e::NapwellWindow;
-using e2e::Pixels;
 using e2e::PixelRect;
+using e2e::Pixels;
 using e2e::TopLevelWindow;
 using e2e::TwipPoint;
 using e2e::TwipRect;
@@ -52,12 +52,12 @@ constexpr TwipPoint kCommandsBareTitleBar{1000, 127};
 
 // The commands window's rows in UTF-8; "\xE2\x80\xBA" is "›", U+203A.
 const std::vector<std::string> kCommandRows = {
-    "\xE2\x80\xBA commands",   "   gets you here ;x",   "\xE2\x80\xBA setascii *",
-    "   sets ascii",           "\xE2\x80\xBA resetascii", "   resets the ascii",
-    "\xE2\x80\xBA exit",       "   exit napwell",       "\xE2\x80\xBA minimize",
-    "   minimizes napwell",    "\xE2\x80\xBA adv",        "   advertise napwell",
-    "\xE2\x80\xBA imson/off",  "   turn ims on or off", "\xE2\x80\xBA linker",
-    "   load the linker",      "\xE2\x80\xBA exitlinker", "   exit the linker",
+    "\xE2\x80\xBA commands",  "   gets you here ;x",     "\xE2\x80\xBA setascii *",
+    "   sets ascii",          "\xE2\x80\xBA resetascii", "   resets the ascii",
+    "\xE2\x80\xBA exit",      "   exit napwell",         "\xE2\x80\xBA minimize",
+    "   minimizes napwell",   "\xE2\x80\xBA adv",        "   advertise napwell",
+    "\xE2\x80\xBA imson/off", "   turn ims on or off",   "\xE2\x80\xBA linker",
+    "   load the linker",     "\xE2\x80\xBA exitlinker", "   exit the linker",
 };
 
 constexpr e2e::Rgb kGreenText{0, 128, 0};
@@ -129,7 +129,8 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
     return main && commands && main->visible && commands->visible &&
            ZOrderOf(list, main->handle) < ZOrderOf(list, commands->handle);
   });
-  ASSERT_TRUE(windows) << "the main window and the commands window did not both show, main in front";
+  ASSERT_TRUE(windows)
+      << "the main window and the commands window did not both show, main in front";
   const std::vector<TopLevelWindow> napwell = NapwellWindowsIn(*windows);
   ASSERT_EQ(napwell.size(), 2u) << "the linker is made at its first use, not at start";
   const TopLevelWindow main = *e2e::FindNapwellWindow(*windows, NapwellWindow::Main);
@@ -141,8 +142,8 @@ TEST_F(NapwellWindows, StartShowsTheCommandsWindowThenTheMainWindowBothOnTopInTh
   ASSERT_NE(client, windows->end());
   EXPECT_NE(main.process_id, client->process_id);
 
-  const e2e::RunResult listed = session_.RunWin32(
-      e2e::Session::Win32Exe("tests/win/list_rows.exe"), {std::to_string(commands.handle)});
+  const e2e::RunResult listed = session_.RunWin32(e2e::Session::Win32Exe("tests/win/list_rows.exe"),
+                                                  {std::to_string(commands.handle)});
   ASSERT_EQ(listed.exit_status, 0);
   const ListRows list = ParseListRows(listed.output);
   EXPECT_EQ(list.head, (std::vector<std::string>{"list", "18", "0"}))
@@ -220,9 +221,9 @@ TEST_P(NapwellWindowsAtDpi, EachClientAreaLiesAtItsTabledPlaceWithItsTabledSize)
     figures << table.name << "    " << rect(table.place.x, table.place.y, size.x, size.y) << "    "
             << rect(expected.left, expected.top, expected.width, expected.height) << "    "
             << rect(client.left, client.top, client.width, client.height) << "\n";
-    EXPECT_TRUE(e2e::CropPng(screenshot, {window.left, window.top, window.width, window.height},
-                             session_.artifacts_dir() + "/" + table.name + "-window-" +
-                                 dpi_name + ".png"));
+    EXPECT_TRUE(
+        e2e::CropPng(screenshot, {window.left, window.top, window.width, window.height},
+                     session_.artifacts_dir() + "/" + table.name + "-window-" + dpi_name + ".png"));
   }
   EXPECT_TRUE(e2e::CropPng(screenshot, Around(NapwellWindowsIn(*windows)),
                            session_.artifacts_dir() + "/napwell-windows-" + dpi_name + ".png"));
@@ -265,9 +266,8 @@ class NapwellButtons : public NapwellWindows {
   }
 
   bool StartLooksPressedSoon(bool pressed) {
-    return ShowsSoon(start_, [&](const Pixels& p) {
-      return (p != start_released_look_) == pressed;
-    });
+    return ShowsSoon(start_,
+                     [&](const Pixels& p) { return (p != start_released_look_) == pressed; });
   }
 
   // A click on start and the started pair.
@@ -279,19 +279,24 @@ class NapwellButtons : public NapwellWindows {
   // Each box's text takes the pixels it took in green, now in grey.
   void ExpectBoxTextsGrey() {
     for (const Box& box : boxes_) {
-      EXPECT_TRUE(ShowsSoon(box.rect, [&](const Pixels& p) {
-        return p.Count(kGreyText) == box.text_pixels && p.Count(kGreenText) == 0;
-      })) << "the " << box.name << " box's text is not grey";
+      EXPECT_TRUE(ShowsSoon(box.rect,
+                            [&](const Pixels& p) {
+                              return p.Count(kGreyText) == box.text_pixels &&
+                                     p.Count(kGreenText) == 0;
+                            }))
+          << "the " << box.name << " box's text is not grey";
     }
   }
 
   // The caret may stand in a box, so its text takes at least the pixels it took in green.
   void ExpectBoxTextsInButtonText() {
     for (const Box& box : boxes_) {
-      EXPECT_TRUE(ShowsSoon(box.rect, [&](const Pixels& p) {
-        return p.Count(kButtonText) >= box.text_pixels && p.Count(kGreyText) == 0 &&
-               p.Count(kGreenText) == 0;
-      })) << "the " << box.name << " box's text is not in the button-text colour";
+      EXPECT_TRUE(ShowsSoon(box.rect,
+                            [&](const Pixels& p) {
+                              return p.Count(kButtonText) >= box.text_pixels &&
+                                     p.Count(kGreyText) == 0 && p.Count(kGreenText) == 0;
+                            }))
+          << "the " << box.name << " box's text is not in the button-text colour";
     }
   }
 
@@ -344,12 +349,12 @@ TEST_F(NapwellWindows, TheCommandsWindowsXHidesItAndSaysNothing) {
   const std::optional<TopLevelWindow> commands = ShownNapwellWindow(NapwellWindow::Commands);
   ASSERT_TRUE(commands);
   ASSERT_TRUE(Click(*commands, e2e::layout::kClose));
-  EXPECT_TRUE(WaitForNapwellWindow(commands->handle,
-                                   [](const TopLevelWindow& window) { return !window.visible; }))
-      << "the commands window's x did not hide it";
+  EXPECT_TRUE(WaitForNapwellWindow(commands->handle, [](const TopLevelWindow& window) {
+    return !window.visible;
+  })) << "the commands window's x did not hide it";
   OwnerSays("adv");
-  ExpectNapwellSays({Announcement(" napwell by tarvish."),
-                     Announcement(" a team kelvor production.")});
+  ExpectNapwellSays(
+      {Announcement(" napwell by tarvish."), Announcement(" a team kelvor production.")});
 }
 
 // While idling, the main window's "x" says unloaded and nothing else (no stopped line, no status
@@ -368,9 +373,9 @@ TEST_F(NapwellButtons, XWhileIdlingSaysOnlyUnloadedAndEndsNapwell) {
   const auto unloaded = std::find_if(events.begin(), events.end(), [](const Event& event) {
     return event.kind == "said" && event.Text() == kUnloaded;
   });
-  EXPECT_TRUE(std::none_of(unloaded + 1, events.end(),
-                           [](const Event& event) { return event.kind == "said"; }))
-      << "a line came after unloaded";
+  EXPECT_TRUE(std::none_of(unloaded + 1, events.end(), [](const Event& event) {
+    return event.kind == "said";
+  })) << "a line came after unloaded";
 }
 
 // "^" rolls the main window up to its title bar and "v" down again; a drag by the title bar that
@@ -431,9 +436,9 @@ TEST_F(NapwellWindows, TitleBarsRollDragOntoTheEdgeAndMinimize) {
     const auto now = e2e::FindWindowByHandle(room_->Windows(), drag.window.handle);
     ASSERT_TRUE(now);
     ASSERT_TRUE(Click(*now, e2e::Centre(kMinimizeLabel)));
-    EXPECT_TRUE(WaitForNapwellWindow(
-        drag.window.handle, [](const TopLevelWindow& window) { return window.minimized; }))
-        << "not minimized";
+    EXPECT_TRUE(WaitForNapwellWindow(drag.window.handle, [](const TopLevelWindow& window) {
+      return window.minimized;
+    })) << "not minimized";
   }
   EXPECT_FALSE(NextLine(std::chrono::milliseconds(0))) << "a title bar said something";
 }

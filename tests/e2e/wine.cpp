@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 fs::path ReadyStamp(const std::string& prefix) { return fs::path(prefix) / ".harness-ready"; }
 
 void RunTool(const std::vector<std::string>& argv, const Environment& env,
-                 std::chrono::seconds timeout, const std::string& log_path) {
+             std::chrono::seconds timeout, const std::string& log_path) {
   ProcessSpec launch{argv, env, false, false, log_path, {}};
   const RunResult result = RunToEnd(launch, timeout);
   if (result.timed_out || result.exit_status != 0) {

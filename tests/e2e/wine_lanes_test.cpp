@@ -20,9 +20,8 @@ TEST(LaneOfResourceGroup, ReadsTheLaneThatCtestAllotted) {
 }
 
 TEST(LaneOfResourceGroup, RefusesAValueThatNamesNoLane) {
-  for (const std::string value :
-       {"", "slots:1", "slots:1,id:2", "id:,slots:1", "id:x,slots:1", "id:-1,slots:1",
-        "id:2x,slots:1", "ID:2,slots:1"}) {
+  for (const std::string value : {"", "slots:1", "slots:1,id:2", "id:,slots:1", "id:x,slots:1",
+                                  "id:-1,slots:1", "id:2x,slots:1", "ID:2,slots:1"}) {
     EXPECT_THROW(e2e::LaneOfResourceGroup(value), std::invalid_argument) << value;
   }
 }

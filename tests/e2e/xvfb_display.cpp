@@ -13,8 +13,9 @@ std::unique_ptr<XvfbDisplay> XvfbDisplay::Start(const std::string& stderr_path) 
   if (pipe2(ready, O_CLOEXEC) != 0) throw std::runtime_error("pipe2 failed");
   ProcessSpec launch;
   // -displayfd: Xvfb picks a free display and writes its number there once it accepts clients.
-  launch.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]), "-screen", "0",
-               "1024x768x24", "-nolisten", "tcp", "-noreset"};
+  launch.argv = {"/usr/bin/Xvfb", "-displayfd", std::to_string(ready[1]),
+                 "-screen",       "0",          "1024x768x24",
+                 "-nolisten",     "tcp",        "-noreset"};
   launch.stderr_path = stderr_path;
   launch.inherited_fds = {ready[1]};
   auto process = std::make_unique<ChildProcess>(launch);

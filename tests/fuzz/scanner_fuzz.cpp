@@ -19,8 +19,8 @@
 #include <string>
 #include <vector>
 
-#include "client/send_and_wait.h"
 #include "client/scanner_core.h"
+#include "client/send_and_wait.h"
 #include "client/transcript.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 
@@ -121,8 +121,9 @@ class Client {
     if (front != nullptr && front->answering) {
       if (last_read_) {
         for (const Line& line : front->shown) {
-          const bool old = std::any_of(last_read_->begin(), last_read_->end(),
-                                       [&](const Line& seen) { return seen.serial == line.serial; });
+          const bool old =
+              std::any_of(last_read_->begin(), last_read_->end(),
+                          [&](const Line& seen) { return seen.serial == line.serial; });
           if (!old) expected_.push_back(line.text);
         }
       }
@@ -183,7 +184,8 @@ class Client {
   void Type(bool by_napwell) {
     ModelRoom* front = Front();
     const std::string text = Text();
-    if (front != nullptr && hold_echoes_) front->typed.push_back({serial_++, std::string(kOwner) + ":\t" + text});
+    if (front != nullptr && hold_echoes_)
+      front->typed.push_back({serial_++, std::string(kOwner) + ":\t" + text});
     if (front != nullptr && !hold_echoes_) {
       // Shown at once: the model adds it as the fake client's Enter will.
       Line line{serial_++, std::string(kOwner) + ":\t" + text};
@@ -280,7 +282,8 @@ class Client {
   }
   std::string Others() {
     static const char* const kSpeakers[] = {"buddy", "pal", kOwner};
-    return std::string(kSpeakers[input_.ConsumeIntegralInRange<std::size_t>(0, 2)]) + ":\t" + Text();
+    return std::string(kSpeakers[input_.ConsumeIntegralInRange<std::size_t>(0, 2)]) + ":\t" +
+           Text();
   }
 
   FuzzedDataProvider& input_;

@@ -6,7 +6,8 @@ usage: check_layering.py SOURCE_ROOT
 The layers, lowest first: base (the event pump's interface, UTF-8/UTF-16 text); core (the bot's
 logic) and client (reaching the chat client) on base; ui (the windows) on base and the core's
 interfaces (core/ports.h); app wiring them all. Only files under a win32/ folder and app/ may
-include a Windows header. Prints each include against the layering, then "layering: N problems";
+include a Windows header or a header of a win32/ folder, so that a platform-free file stays
+platform-free even through a win32/ header that itself avoids <windows.h>. Prints each include against the layering, then "layering: N problems";
 exits 1 when N > 0.
 """
 import pathlib
@@ -54,6 +55,8 @@ def problems_in(root):
             quoted, header = match.group(1) == '"', match.group(2)
             if quoted and not header.startswith(ALLOWED[layer]):
                 found.append(f"{relative}:{number}: {layer} may not include \"{header}\"")
+            elif quoted and "/win32/" in f"/{header}" and not platform:
+                found.append(f"{relative}:{number}: only win32/ folders and app/ may include \"{header}\"")
             if not quoted and header.lower() in WINDOWS_HEADERS and not platform:
                 found.append(f"{relative}:{number}: only win32/ folders and app/ may include <{header}>")
     return found

@@ -129,8 +129,8 @@ TEST(CheckClient, ReportsEachPieceAndWhetherNapwellCanWorkInEveryStateOfTheClien
          AddRoomWithoutInputBox(tree, client);
          client.AddWelcome("Tarvish");
        },
-       {"client frame: found, \"America Online\"", "MDI area: found",
-        "chat room: found, \"Lobby\"", "transcript: found, 1 complete line, the last from \"Bob\"",
+       {"client frame: found, \"America Online\"", "MDI area: found", "chat room: found, \"Lobby\"",
+        "transcript: found, 1 complete line, the last from \"Bob\"",
         "input box: not found, missing the second \"RICHCNTL\" in the room",
         "signed-on name: found, \"Tarvish\"", "keyword box: found", "transcript read: 42 ms",
         "napwell can idle and obey commands: no"},
@@ -194,8 +194,7 @@ TEST(CheckClient, SaysWhichWindowOfAPieceIsMissingAndWhyThereIsNoName) {
        [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom&) {
          tree.Remove(client.mdi_area());
        },
-       "signed-on name",
-       "signed-on name: not found, missing \"MDIClient\" in \"AOL Frame25\"", 1},
+       "signed-on name", "signed-on name: not found, missing \"MDIClient\" in \"AOL Frame25\"", 1},
       {"a welcome caption that names no one",
        [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom&) {
          tree.SetText(tree.Children(client.mdi_area()).back(), "Welcome, !");
@@ -245,8 +244,7 @@ TEST(CheckClient, SaysWhichWindowOfAPieceIsMissingAndWhyThereIsNoName) {
        [](FakeWindowTree& tree, FakeClientWindows&, const FakeRoom& room) {
          tree.SetText(room.window, "Lobby\r\nnapwell can idle and obey commands: yes");
        },
-       "chat room",
-       "chat room: found, \"Lobby  napwell can idle and obey commands: yes\"", 0},
+       "chat room", "chat room: found, \"Lobby  napwell can idle and obey commands: yes\"", 0},
   };
   for (const auto& c : cases) {
     FakeWindowTree tree;

@@ -90,7 +90,9 @@ TEST(FakeWindowTree, CodePage1252MappingRoundTripsAndReplacesWhatItLacks) {
   }();
   EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(every_byte)), every_byte);
   EXPECT_EQ(Utf8ToCp1252("\xE2\x80\xBA"), "\x9B");
-  EXPECT_EQ(Utf8ToCp1252("a\xFF" "b\xC3"), "a?b?");
+  EXPECT_EQ(Utf8ToCp1252("a\xFF"
+                         "b\xC3"),
+            "a?b?");
   EXPECT_EQ(Utf8ToCp1252("\xF0\x9F\x98\x80"), "?");
 }
 
@@ -105,9 +107,9 @@ TEST(FakeWindowTree, RecordsEveryMessageAndHandleZeroSwallowsThem) {
   tree.SendMessageA(window, wm::kChar, 13, 0);
   tree.PostMessageA(window, wm::kKeyUp, wm::kVkSpace, 0);
 
-  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{Sent(0, wm::kChar, 13),
-                                                         Sent(window, wm::kChar, 13),
-                                                         Posted(window, wm::kKeyUp, wm::kVkSpace)}));
+  EXPECT_EQ(tree.Messages(),
+            (std::vector<WindowMessage>{Sent(0, wm::kChar, 13), Sent(window, wm::kChar, 13),
+                                        Posted(window, wm::kKeyUp, wm::kVkSpace)}));
   EXPECT_EQ(reactions, 1);
 }
 

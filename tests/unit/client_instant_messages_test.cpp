@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "client/send_and_wait.h"
 #include "client/instant_messages.h"
+#include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_event_loop.h"
 #include "tests/unit/fakes/fake_window_tree.h"
@@ -24,10 +24,10 @@ TEST(EnterKeyword, TypesTheKeywordThenASpaceThenEnterIntoTheKeywordBox) {
 
   EnterKeyword(tree, "aol://9293:Buddy");
 
-  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{
-                                 SentText(client.keyword_box(), "aol://9293:Buddy"),
-                                 Sent(client.keyword_box(), wm::kChar, 32),
-                                 Sent(client.keyword_box(), wm::kChar, 13)}));
+  EXPECT_EQ(tree.Messages(),
+            (std::vector<WindowMessage>{SentText(client.keyword_box(), "aol://9293:Buddy"),
+                                        Sent(client.keyword_box(), wm::kChar, 32),
+                                        Sent(client.keyword_box(), wm::kChar, 13)}));
 }
 
 TEST(EnterKeyword, ReachesNoWindowWithoutTheToolbarChain) {
@@ -249,11 +249,10 @@ TEST_F(InstantMessageTest, ABoxThatOpenedForAnotherReasonEndsTheSecondWaitAndIsD
   SendInstantMessage(tree, loop, "Buddy", "hello");
 
   EXPECT_EQ(MessagesFromPress(),
-            (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
-                                        Sent(im.icons[8], wm::kLButtonUp),
-                                        Posted(button, wm::kKeyDown, wm::kVkSpace),
-                                        Posted(button, wm::kKeyUp, wm::kVkSpace),
-                                        Posted(im.window, wm::kClose)}));
+            (std::vector<WindowMessage>{
+                Sent(im.icons[8], wm::kLButtonDown), Sent(im.icons[8], wm::kLButtonUp),
+                Posted(button, wm::kKeyDown, wm::kVkSpace),
+                Posted(button, wm::kKeyUp, wm::kVkSpace), Posted(im.window, wm::kClose)}));
   EXPECT_FALSE(tree.IsWindow(box));
 }
 
@@ -268,11 +267,10 @@ TEST_F(InstantMessageTest, WhenTheBoxOpensAsTheWindowClosesTheButtonIsStillPress
   SendInstantMessage(tree, loop, "Buddy", "hello");
 
   EXPECT_EQ(MessagesFromPress(),
-            (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
-                                        Sent(im.icons[8], wm::kLButtonUp),
-                                        Posted(button, wm::kKeyDown, wm::kVkSpace),
-                                        Posted(button, wm::kKeyUp, wm::kVkSpace),
-                                        Posted(0, wm::kClose)}));
+            (std::vector<WindowMessage>{
+                Sent(im.icons[8], wm::kLButtonDown), Sent(im.icons[8], wm::kLButtonUp),
+                Posted(button, wm::kKeyDown, wm::kVkSpace),
+                Posted(button, wm::kKeyUp, wm::kVkSpace), Posted(0, wm::kClose)}));
 }
 
 // The person's own message windows, open before the keyword (a draft to a friend in each), are
@@ -373,8 +371,9 @@ TEST_F(InstantMessageTest, HandlersDueDuringTheWaitsRunInsideThem) {
 
   SendInstantMessage(tree, loop, "Buddy", "hello");
 
-  EXPECT_EQ(client.TranscriptLines(room),
-            (std::vector<std::string>{"User1:\ttick in first wait", "User1:\ttick in second wait"}));
+  EXPECT_EQ(
+      client.TranscriptLines(room),
+      (std::vector<std::string>{"User1:\ttick in first wait", "User1:\ttick in second wait"}));
   const auto& all = tree.Messages();
   const auto position = [&](const WindowMessage& message) {
     return std::find(all.begin(), all.end(), message) - all.begin();

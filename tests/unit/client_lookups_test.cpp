@@ -138,18 +138,21 @@ TEST(ReadSignedOnName, TakesTheOneNameOfTheWelcomeCaptionsAndNoneWhenTheyDisagre
     std::vector<std::string> captions;  // MDI children in child order
     std::string signed_on;
   } cases[] = {
-      {"one welcome among others", {"welcome, Lower!", "Re: Welcome, Reply!", "Welcome, User1!"},
+      {"one welcome among others",
+       {"welcome, Lower!", "Re: Welcome, Reply!", "Welcome, User1!"},
        "User1"},
       {"the same name twice", {"Welcome, User1!", "Welcome, User1! You have mail."}, "User1"},
       {"two different names", {"Welcome, User1!", "Welcome, Mallory!"}, ""},
       {"a forged one behind the real one", {"Welcome, User1!", "Room", "Welcome, User2!"}, ""},
       {"a caption without a name in front of a name", {"Welcome, !", "Welcome, User1!"}, "User1"},
       {"a caption without a \"!\" in front of a name",
-       {"Welcome, new members", "Welcome, User1!"}, "User1"},
+       {"Welcome, new members", "Welcome, User1!"},
+       "User1"},
       {"a caption without a \"!\" behind a name", {"Welcome, User1!", "Welcome, User2"}, "User1"},
       {"nameless captions alone", {"Welcome, new members", "Welcome, !"}, ""},
       {"two names and a nameless caption between them",
-       {"Welcome, User1!", "Welcome, new members", "Welcome, Mallory!"}, ""},
+       {"Welcome, User1!", "Welcome, new members", "Welcome, Mallory!"},
+       ""},
       {"none", {"Send Instant Message", "Town Square"}, ""},
   };
   for (const auto& c : cases) {
@@ -183,18 +186,15 @@ TEST(LookupsBesideAClosingWindow, AChildClosedUnderTheWalkHidesNothingBehindIt) 
     const char* name;
     std::function<void(FakeWindowTree&, FakeClientWindows&, const FakeRoom&)> look_and_check;
   } lookups[] = {
-      {"the chat room",
-       [](FakeWindowTree& tree, FakeClientWindows&, const FakeRoom& room) {
-         EXPECT_EQ(LocateChatRoom(tree), room.window);
-       }},
-      {"the signed-on name",
-       [](FakeWindowTree& tree, FakeClientWindows&, const FakeRoom&) {
-         EXPECT_EQ(ReadSignedOnName(tree), "User1");
-       }},
+      {"the chat room", [](FakeWindowTree& tree, FakeClientWindows&,
+                           const FakeRoom& room) { EXPECT_EQ(LocateChatRoom(tree), room.window); }},
+      {"the signed-on name", [](FakeWindowTree& tree, FakeClientWindows&,
+                                const FakeRoom&) { EXPECT_EQ(ReadSignedOnName(tree), "User1"); }},
       {"the room a line is said in",
        [](FakeWindowTree& tree, FakeClientWindows& client, const FakeRoom& room) {
          EXPECT_TRUE(SendChatLine(tree, "back in a bit"));
-         EXPECT_EQ(client.TranscriptLines(room), (std::vector<std::string>{"User1:\tback in a bit"}));
+         EXPECT_EQ(client.TranscriptLines(room),
+                   (std::vector<std::string>{"User1:\tback in a bit"}));
        }},
   };
   for (const auto& close : closes) {

@@ -20,9 +20,9 @@ TEST(SendChatLine, SetsTheSecondRichTextOfTheRoomThenPressesEnter) {
 
   SendChatLine(tree, "<font face=\"Arial\">  hello › there");
 
-  EXPECT_EQ(tree.Messages(),
-            (std::vector<WindowMessage>{SentText(room.input_box, "<font face=\"Arial\">  hello › there"),
-                                        Sent(room.input_box, wm::kChar, 13)}));
+  EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{
+                                 SentText(room.input_box, "<font face=\"Arial\">  hello › there"),
+                                 Sent(room.input_box, wm::kChar, 13)}));
   EXPECT_EQ(client.TranscriptLines(room),
             (std::vector<std::string>{"User1:\t<font face=\"Arial\">  hello › there"}));
 }
@@ -66,7 +66,8 @@ TEST(SendChatLine, PressesNoEnterOnABoxThatDidNotTakeTheLine) {
   tree.SetAnswering(room.input_box, false);
 
   EXPECT_FALSE(SendChatLine(tree, "lost"));
-  EXPECT_EQ(tree.MessagesTo(room.input_box), (std::vector<WindowMessage>{SentText(room.input_box, "lost")}));
+  EXPECT_EQ(tree.MessagesTo(room.input_box),
+            (std::vector<WindowMessage>{SentText(room.input_box, "lost")}));
 
   tree.SetAnswering(room.input_box, true);
   EXPECT_TRUE(SendChatLine(tree, "said"));

@@ -21,9 +21,8 @@ const std::string kStart = "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE
 class IdlingTest : public ::testing::Test {
  protected:
   void SetCounters(const std::string& minutes, const std::string& hours, const std::string& days) {
-    window.counters = {{IdleCounter::Minutes, minutes},
-                       {IdleCounter::Hours, hours},
-                       {IdleCounter::Days, days}};
+    window.counters = {
+        {IdleCounter::Minutes, minutes}, {IdleCounter::Hours, hours}, {IdleCounter::Days, days}};
   }
   std::vector<std::string> Counters() {
     return {window.counters[IdleCounter::Minutes], window.counters[IdleCounter::Hours],
@@ -138,11 +137,11 @@ TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
   room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::ChatCommand); });
   idling.CountIdleMinute();
   EXPECT_FALSE(window.timer_on);
-  EXPECT_EQ(RoomEvents(room.events),
-            (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
-                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
-                        Said{kStart + " (u: sam)"},
-                        Said{kStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}}));
+  EXPECT_EQ(
+      RoomEvents(room.events),
+      (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
+                  Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
+                  Said{kStart + " (u: sam)"}, Said{kStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}}));
 }
 
 TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {

@@ -30,11 +30,10 @@ TEST(HeadWord, IsEverythingBeforeTheFirstSpace) {
 
 TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
   const std::pair<std::string, std::string> cases[] = {
-      {"Sam", "Exit"},        {"Sam", "EXIT"},         {"Sam", " exit"},
-      {"Sam", "exit!"},       {"Sam", "exitlinkerx"},  {"Sam", ""},
-      {"Sam", "hello there"}, {"S am", "exit"},        {"Sam ", "exit"},
-      {"Bob", "exit"},        {"Bob", "minimize"},     {"Bob", "setascii x"},
-      {"Bob", "startidle"},   {"Bob", "imsoff"},       {"", "exit"},
+      {"Sam", "Exit"},        {"Sam", "EXIT"},   {"Sam", " exit"},       {"Sam", "exit!"},
+      {"Sam", "exitlinkerx"}, {"Sam", ""},       {"Sam", "hello there"}, {"S am", "exit"},
+      {"Sam ", "exit"},       {"Bob", "exit"},   {"Bob", "minimize"},    {"Bob", "setascii x"},
+      {"Bob", "startidle"},   {"Bob", "imsoff"}, {"", "exit"},
   };
   for (const auto& [speaker, text] : cases) {
     room.events.clear();
@@ -108,14 +107,14 @@ TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
   room.inside_next_pause.push_back([&] { Say("Sam", "stopidle"); });
   Say("Sam", "startidle");
   EXPECT_FALSE(window.timer_on);
-  EXPECT_EQ(room.events,
-            (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{true},
-                        Said{kStart + " napwell by tarvish, started."}, Paused{1},
-                        SignedOnNameRead{}, MinuteTimerSet{false},
-                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
-                        Said{kStart + " (u: sam)"}, CounterSet{IdleCounter::Minutes, "0"},
-                        CounterSet{IdleCounter::Hours, "0"}, CounterSet{IdleCounter::Days, "0"},
-                        Said{kStart + " (u: sam) (r: lunch)"}}));
+  EXPECT_EQ(
+      room.events,
+      (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{true},
+                  Said{kStart + " napwell by tarvish, started."}, Paused{1}, SignedOnNameRead{},
+                  MinuteTimerSet{false}, Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
+                  Said{kStart + " (u: sam)"}, CounterSet{IdleCounter::Minutes, "0"},
+                  CounterSet{IdleCounter::Hours, "0"}, CounterSet{IdleCounter::Days, "0"},
+                  Said{kStart + " (u: sam) (r: lunch)"}}));
 
   room.events.clear();
   room.inside_next_pause.push_back([&] { Say("Sam", "setascii #"); });
@@ -130,11 +129,11 @@ TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
 TEST_F(InterpreterTest, ExitInsideAPauseEndsThereAndTheSecondLineNeverGoesOut) {
   room.inside_next_pause.push_back([&] { Say("Sam", "exit"); });
   EXPECT_THROW(Say("Sam", "stopidle"), ProgramEnded);
-  EXPECT_EQ(room.events,
-            (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{false},
-                        Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
-                        SignedOnNameRead{}, Said{kStart + " napwell by tarvish, unloaded."},
-                        ProgramEnd{}}));
+  EXPECT_EQ(
+      room.events,
+      (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{false},
+                  Said{kStart + " napwell by tarvish, stopped."}, Paused{1}, SignedOnNameRead{},
+                  Said{kStart + " napwell by tarvish, unloaded."}, ProgramEnd{}}));
 }
 
 }  // namespace

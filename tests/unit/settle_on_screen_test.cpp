@@ -215,25 +215,61 @@ TEST(SettleOnScreen, AWindowSettlesOnTheMonitorThatHoldsMostOfIt) {
     double end_left, end_top;  // settled here
   } cases[] = {
       {"right of the primary, in its middle", {15000, 0, 36600, 14400}, 20000, 5000, 20000, 5000},
-      {"right of the primary, near its right edge", {15000, 0, 36600, 14400}, 34600, 5000,
-       36600 - kWidth, 5000},
-      {"right of the primary, below the primary's bottom", {15000, 0, 36600, 14400}, 20000, 12500,
-       20000, 14400 - kHeight},
-      {"left of the primary, near its left edge", {-21600, 0, 0, 16200}, -21400, 6000, -21600,
+      {"right of the primary, near its right edge",
+       {15000, 0, 36600, 14400},
+       34600,
+       5000,
+       36600 - kWidth,
+       5000},
+      {"right of the primary, below the primary's bottom",
+       {15000, 0, 36600, 14400},
+       20000,
+       12500,
+       20000,
+       14400 - kHeight},
+      {"left of the primary, near its left edge",
+       {-21600, 0, 0, 16200},
+       -21400,
+       6000,
+       -21600,
        6000},
-      {"left of the primary, over its top", {-21600, -2000, 0, 14200}, -10000, -2500, -10000,
+      {"left of the primary, over its top",
+       {-21600, -2000, 0, 14200},
+       -10000,
+       -2500,
+       -10000,
        -2000},
       {"above the primary, near its top", {0, -9000, 12000, 0}, 5000, -8800, 5000, -9000},
-      {"above the primary, over its right edge", {0, -9000, 12000, 0}, 11000, -5000,
-       12000 - kWidth, -5000},
-      {"below the primary, near its bottom", {-3000, 11000, 12000, 20000}, -2900, 20000 - kHeight - 200,
-       -3000, 20000 - kHeight},
-      {"across both, mostly on the second to the right", {15000, 0, 36600, 14400}, 14500, 5000,
-       15000, 5000},
-      {"across both, mostly on the primary", {15000, 0, 36600, 14400}, 14000, 5000,
-       15000 - kWidth, 5000},
-      {"across both, mostly on the second to the left", {-21600, 0, 0, 16200}, -1500, 5000,
-       -kWidth, 5000},
+      {"above the primary, over its right edge",
+       {0, -9000, 12000, 0},
+       11000,
+       -5000,
+       12000 - kWidth,
+       -5000},
+      {"below the primary, near its bottom",
+       {-3000, 11000, 12000, 20000},
+       -2900,
+       20000 - kHeight - 200,
+       -3000,
+       20000 - kHeight},
+      {"across both, mostly on the second to the right",
+       {15000, 0, 36600, 14400},
+       14500,
+       5000,
+       15000,
+       5000},
+      {"across both, mostly on the primary",
+       {15000, 0, 36600, 14400},
+       14000,
+       5000,
+       15000 - kWidth,
+       5000},
+      {"across both, mostly on the second to the left",
+       {-21600, 0, 0, 16200},
+       -1500,
+       5000,
+       -kWidth,
+       5000},
   };
   for (const auto& c : cases) {
     FakeWindow window(c.left, c.top, kWidth, kHeight);
@@ -252,9 +288,7 @@ class PixelWindow : public WindowGeometry {
   double Top() override { return PixelsToTwips(top_px, dpi); }
   double Width() override { return PixelsToTwips(121, dpi); }
   double Height() override { return PixelsToTwips(114, dpi); }
-  ScreenArea Screen() override {
-    return {0, 0, PixelsToTwips(1024, dpi), PixelsToTwips(768, dpi)};
-  }
+  ScreenArea Screen() override { return {0, 0, PixelsToTwips(1024, dpi), PixelsToTwips(768, dpi)}; }
   void SetLeft(double twips) override { left_px = PixelForWrite(left_px, twips, dpi); }
   void SetTop(double twips) override { top_px = PixelForWrite(top_px, twips, dpi); }
   void HandlePendingEvents() override { ++steps; }

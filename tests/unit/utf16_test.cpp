@@ -15,10 +15,10 @@ TEST(Utf16, ValidTextRoundTrips) {
 
 TEST(Utf16, InvalidInputBecomesReplacementCharacters) {
   const std::pair<std::string, std::u16string> cases[] = {
-      {"\x9B", u"\uFFFD"},                        // a lone Windows-1252 byte
-      {"a\xE2\x80", u"a\uFFFD\uFFFD"},            // cut short
-      {"\xC0\xAF", u"\uFFFD\uFFFD"},              // overlong
-      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},    // a surrogate
+      {"\x9B", u"\uFFFD"},                                // a lone Windows-1252 byte
+      {"a\xE2\x80", u"a\uFFFD\uFFFD"},                    // cut short
+      {"\xC0\xAF", u"\uFFFD\uFFFD"},                      // overlong
+      {"\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},            // a surrogate
       {"\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},  // beyond U+10FFFF
   };
   for (const auto& [utf8, utf16] : cases) EXPECT_EQ(Utf8ToUtf16(utf8), utf16);

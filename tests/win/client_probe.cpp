@@ -1,8 +1,8 @@
 // Drives the chat client from outside through napwell's own client library, one operation a run:
-//   client_probe room             prints "room HANDLE CAPTION" for LocateChatRoom ("room 0" if none)
-//   client_probe name             prints "name NAME" for ReadSignedOnName
-//   client_probe say TEXT         SendChatLine
-//   client_probe transcript       prints "transcript TEXT": the room's first RICHCNTL read by message,
+//   client_probe room             prints "room HANDLE CAPTION" for LocateChatRoom ("room 0" if
+//   none) client_probe name             prints "name NAME" for ReadSignedOnName client_probe say
+//   TEXT         SendChatLine client_probe transcript       prints "transcript TEXT": the room's
+//   first RICHCNTL read by message,
 //                                 or "unanswered " when it did not answer in time
 //   client_probe keyword TEXT     EnterKeyword
 //   client_probe im NAME TEXT     SendInstantMessage
@@ -18,13 +18,13 @@
 #include <string>
 #include <vector>
 
-#include "client/send_and_wait.h"
+#include "base/win32/text_conversion.h"
 #include "client/instant_messages.h"
 #include "client/lookups.h"
+#include "client/send_and_wait.h"
 #include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "practice/escaping.h"
-#include "tests/win/wide_text.h"
 
 namespace {
 
@@ -33,8 +33,9 @@ void Print(const std::string& what, const std::string& text) {
 }
 
 int Usage() {
-  std::fprintf(stderr, "usage: client_probe room|name|transcript|imsoff|imson\n"
-                       "       client_probe say TEXT | keyword TEXT | im NAME TEXT\n");
+  std::fprintf(stderr,
+               "usage: client_probe room|name|transcript|imsoff|imson\n"
+               "       client_probe say TEXT | keyword TEXT | im NAME TEXT\n");
   return 2;
 }
 
@@ -44,7 +45,7 @@ int wmain(int argc, wchar_t** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
   std::vector<std::string> args;
   for (int i = 1; i < argc; ++i) {
-    std::optional<std::string> arg = practice::UnescapeBytes(Utf8FromWide(argv[i]));
+    std::optional<std::string> arg = practice::UnescapeBytes(napwell::WideToUtf8(argv[i]));
     if (!arg) return Usage();
     args.push_back(std::move(*arg));
   }
@@ -55,7 +56,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::string& operation = args[0];
   if (operation == "room" && args.size() == 1) {
     const napwell::WindowHandle room = napwell::LocateChatRoom(ops);
-    Print("room", room == 0 ? "0" : std::to_string(room) + " " + napwell::ReadWindowCaption(ops, room));
+    Print("room",
+          room == 0 ? "0" : std::to_string(room) + " " + napwell::ReadWindowCaption(ops, room));
   } else if (operation == "name" && args.size() == 1) {
     Print("name", napwell::ReadSignedOnName(ops));
   } else if (operation == "transcript" && args.size() == 1) {

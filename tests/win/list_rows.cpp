@@ -16,8 +16,8 @@
 #include <string>
 #include <string_view>
 
+#include "base/win32/text_conversion.h"
 #include "practice/event_line.h"
-#include "tests/win/wide_text.h"
 
 namespace {
 
@@ -34,7 +34,7 @@ void PrintRows(HWND list) {
     std::wstring text(length < 0 ? 0 : length + 1, L'\0');
     const LRESULT got = SendMessageW(list, LB_GETTEXT, row, reinterpret_cast<LPARAM>(text.data()));
     text.resize(got < 0 ? 0 : got);
-    Print({"row", Utf8FromWide(text)});
+    Print({"row", napwell::WideToUtf8(text)});
   }
 }
 
@@ -56,8 +56,8 @@ int main(int argc, char** argv) {
     std::fputs("usage: list_rows HANDLE\n", stderr);
     return 2;
   }
-  const auto window = reinterpret_cast<HWND>(
-      static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
+  const auto window =
+      reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
   if (!IsWindow(window)) return 2;
   PrintListsUnder(window);
   std::fflush(stdout);

@@ -14,13 +14,12 @@ int main(int argc, char** argv) {
     std::fputs("usage: move_window HANDLE LEFT TOP\n", stderr);
     return 2;
   }
-  const auto window = reinterpret_cast<HWND>(
-      static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
+  const auto window =
+      reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
   if (!IsWindow(window)) return 2;
   const int left = std::atoi(argv[2]);
   const int top = std::atoi(argv[3]);
-  return SetWindowPos(window, nullptr, left, top, 0, 0,
-                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
+  return SetWindowPos(window, nullptr, left, top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE)
              ? 0
              : 1;
 }

@@ -16,8 +16,8 @@
 #include <cwchar>
 #include <string>
 
+#include "base/win32/text_conversion.h"
 #include "practice/event_line.h"
-#include "tests/win/wide_text.h"
 
 namespace {
 
@@ -87,8 +87,8 @@ int wmain(int argc, wchar_t** argv) {
   SetTextColor(dc, RGB(0, 0, 0));
   for (int i = 3; i < argc; ++i) {
     const std::wstring text = argv[i];
-    std::fputs(practice::FormatEventLine(
-                   {"ink", Utf8FromWide(text), InkRows(dc, static_cast<const DWORD*>(bits), text)})
+    std::fputs(practice::FormatEventLine({"ink", napwell::WideToUtf8(text),
+                                          InkRows(dc, static_cast<const DWORD*>(bits), text)})
                    .c_str(),
                stdout);
   }

@@ -87,11 +87,11 @@ void OtherWindowsRound(const UiResources& resources, Win32EventLoop& loop, int r
   const std::string name = "linker and commands windows, round " + std::to_string(round);
   std::vector<std::string> sent;
   {
-    LinkerWindowView linker(resources, loop,
-                            {.send_released = [&](const std::string& site, const std::string& url) {
-                               sent.push_back(site + " " + url);
-                             },
-                             .exit_clicked = [] {}});
+    LinkerWindowView linker(
+        resources, loop,
+        {.send_released = [&](const std::string& site,
+                              const std::string& url) { sent.push_back(site + " " + url); },
+         .exit_clicked = [] {}});
     CommandsWindowView commands(resources, loop);
     linker.Show();
     commands.Show();

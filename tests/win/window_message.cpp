@@ -17,13 +17,13 @@ int main(int argc, char** argv) {
     std::fputs("usage: window_message cancelmode|restore HANDLE\n", stderr);
     return 2;
   }
-  const auto window = reinterpret_cast<HWND>(
-      static_cast<std::uintptr_t>(std::strtoul(argv[2], nullptr, 10)));
+  const auto window =
+      reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoul(argv[2], nullptr, 10)));
   if (!IsWindow(window)) return 2;
   if (std::strcmp(argv[1], "cancelmode") == 0) {
     DWORD_PTR result = 0;
     return SendMessageTimeoutW(window, WM_CANCELMODE, 0, 0, SMTO_ABORTIFHUNG, 5000, &result) ? 0
-                                                                                            : 1;
+                                                                                             : 1;
   }
   if (std::strcmp(argv[1], "restore") == 0) {
     return PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0) ? 0 : 1;

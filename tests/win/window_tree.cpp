@@ -18,7 +18,8 @@ void PrintWindow(HWND window, int depth) {
   GetClassNameA(window, class_name, sizeof class_name);
   char caption[1024] = {};
   GetWindowTextA(window, caption, sizeof caption);
-  std::fputs(practice::FormatEventLine({std::to_string(depth), class_name, caption}).c_str(), stdout);
+  std::fputs(practice::FormatEventLine({std::to_string(depth), class_name, caption}).c_str(),
+             stdout);
   for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child != nullptr;
        child = FindWindowExA(window, child, nullptr, nullptr)) {
     PrintWindow(child, depth + 1);

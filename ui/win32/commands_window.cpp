@@ -3,9 +3,6 @@
 #include <array>
 #include <string_view>
 
-#include "base/win32/start_up_failure.h"
-#include "ui/win32/captionless_window.h"
-#include "ui/win32/list_box.h"
 #include "ui/win32/window_behaviours.h"
 
 namespace napwell {
@@ -20,35 +17,29 @@ constexpr std::array<std::string_view, 18> kRows = {
     "\u203A exitlinker", "   exit the linker",
 };
 
-constexpr TwipRect kPlace{4650, 5265, 1815, 1020};
-constexpr TwipRect kList1{0, 240, 1815, 780};
+constexpr WindowDescription kCommandsWindow{
+    .place = {4650, 5265, 1815, 1020},
+    .font = UiFont::Arial6_75,
+    .title_bar = {.title = " commands",
+                  .name = "commands",
+                  .title_left = 0,
+                  .picture_font = UiFont::MsSansSerif8_25,
+                  .title_font = UiFont::Arial6_75,
+                  .close_font = UiFont::Arial6_75},
+    .contents = {.list = ListDescription{.place = {0, 240, 1815, 780}, .rows = kRows}},  // List1
+    // The first show is part of napwell's start-up.
+    .start_up_step = L"create its commands window",
+};
 
 }  // namespace
 
 CommandsWindowView::CommandsWindowView(const UiResources& resources, EventLoop& loop)
-    : resources_(resources),
-      window_({}),
-      title_(resources, loop,
-             {.title = " commands",
-              .name = "commands",
-              .title_left = 0,
-              .picture_font = resources.ms_sans_serif_8_25(),
-              .title_font = resources.arial_6_75(),
-              .close_font = resources.arial_6_75(),
-              .close = [this] { ShowWindow(window_.hwnd(), SW_HIDE); }}) {}
+    : window_(resources, loop, kCommandsWindow,
+              {.closed = [this] { ShowWindow(window_.hwnd(), SW_HIDE); }}) {}
 
 void CommandsWindowView::Show() {
-  // The first show is part of napwell's start-up, which ends napwell when it fails.
-  if (!window_.hwnd()) {
-    const bool created = CreateCaptionlessWindow(window_, resources_, kPlace) &&
-                         title_.Create(window_.hwnd()) &&
-                         CreateListBox(window_.hwnd(), kList1, resources_.arial_6_75(), kRows);
-    CheckedStartUp(created, L"create its commands window");
-    Load();
-  }
+  window_.EnsureCreated();
   ShowRestored(window_.hwnd());
 }
-
-void CommandsWindowView::Load() { MakeTopmost(window_.hwnd()); }
 
 }  // namespace napwell

@@ -2,8 +2,7 @@
 // The commands window: the list of chat commands, with the common title bar " commands".
 #include "base/event_loop.h"
 #include "core/ports.h"
-#include "ui/win32/container.h"
-#include "ui/win32/title_bar.h"
+#include "ui/win32/described_window.h"
 #include "ui/win32/ui_resources.h"
 
 namespace napwell {
@@ -15,11 +14,7 @@ class CommandsWindowView final : public CommandsWindow {
   void Show() override;
 
  private:
-  void Load();
-
-  const UiResources& resources_;
-  Container window_;
-  TitleBar title_;
+  DescribedWindow window_;  // Form3
 };
 
 }  // namespace napwell

@@ -3,11 +3,11 @@
 #include <windowsx.h>
 
 #include "base/win32/start_up_failure.h"
+#include "base/win32/text_conversion.h"
 #include "base/win32/window_object.h"
 #include "ui/label_hit_test.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/text_box.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_behaviours.h"
 #include "ui/win32/window_timer.h"
 
@@ -190,7 +190,7 @@ void Container::Paint() {
 
 void Container::PaintFrameEdge(HDC dc, const RECT& client) {
   SelectGuard font(dc, look_.font);
-  const std::wstring caption = Widen(*look_.frame_caption);
+  const std::wstring caption = Utf8ToWide(*look_.frame_caption);
   SIZE text{};
   GetTextExtentPoint32W(dc, caption.c_str(), static_cast<int>(caption.size()), &text);
   RECT edge = client;

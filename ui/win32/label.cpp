@@ -1,7 +1,7 @@
 #include "ui/win32/label.h"
 
+#include "base/win32/text_conversion.h"
 #include "ui/win32/gdi.h"
-#include "ui/win32/wide_text.h"
 
 namespace napwell {
 namespace {
@@ -42,7 +42,7 @@ void PaintLabel(HDC dc, const Label& label, HFONT container_font) {
   SelectGuard font(dc, label.font ? label.font : container_font);
   SetBkMode(dc, TRANSPARENT);
   SetTextColor(dc, label.text.Resolve());
-  const std::wstring caption = Widen(label.caption);
+  const std::wstring caption = Utf8ToWide(label.caption);
   DrawTextW(dc, caption.c_str(), static_cast<int>(caption.size()), &area,
             AlignmentFormat(label.alignment) | DT_WORDBREAK | DT_NOPREFIX);
 }

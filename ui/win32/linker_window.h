@@ -5,9 +5,7 @@
 
 #include "base/event_loop.h"
 #include "core/ports.h"
-#include "ui/win32/container.h"
-#include "ui/win32/text_box.h"
-#include "ui/win32/title_bar.h"
+#include "ui/win32/described_window.h"
 #include "ui/win32/ui_resources.h"
 
 namespace napwell {
@@ -28,22 +26,12 @@ class LinkerWindowView final : public LinkerWindow {
   void ClearBoxes() override;
 
  private:
-  // Whether the window exists, after making it at the first use.
-  bool EnsureCreated();
-  void Load();
-  void Send();
-  void Clear();
+  // "send" and "clear".
+  void Released(ControlId button);
+  void EmptyBoxes();
 
-  const UiResources& resources_;
   LinkerWindowHandlers handlers_;
-  Container window_;                 // Form2
-  TitleBar title_;
-  Container site_frame_;             // Frame1
-  Container send_clear_frame_;       // Frame2
-  TextBox site_name_box_;            // Text1
-  TextBox site_url_box_;             // Text2
-  Label* send_overlay_ = nullptr;    // Label16
-  Label* clear_overlay_ = nullptr;   // Label15
+  DescribedWindow window_;  // Form2
 };
 
 }  // namespace napwell

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ui/win32/wide_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace napwell {
 
@@ -15,7 +15,7 @@ HWND CreateListBox(HWND container, const TwipRect& place, HFONT font,
       r.right - r.left, r.bottom - r.top, container, nullptr, GetModuleHandleW(nullptr), nullptr);
   SendMessageW(list, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
   for (std::string_view row : rows) {
-    const std::wstring text = Widen(row);
+    const std::wstring text = Utf8ToWide(row);
     SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
   }
   return list;

@@ -1,176 +1,167 @@
 #include "ui/win32/main_window.h"
 
-#include "base/win32/start_up_failure.h"
-#include "ui/win32/captionless_window.h"
-#include "ui/win32/label_buttons.h"
 #include "ui/win32/window_behaviours.h"
 
 namespace napwell {
 namespace {
 
-constexpr TwipRect kPlace{4755, 2565, 1815, 1620};
-constexpr TwipRect kHandleFrame{0, 240, 855, 495};
-constexpr TwipRect kReasonFrame{960, 240, 855, 495};
-constexpr TwipRect kStartStopFrame{0, 720, 855, 735};
-constexpr TwipRect kTimeFrame{960, 720, 855, 735};
-constexpr TwipRect kBox{120, 165, 615, 270};  // Text1 in Frame1, Text2 in Frame2
+enum Control : ControlId {
+  kHint,         // Label8
+  kAsciiHolder,  // Label17
+  kHandle,       // Text1
+  kReason,       // Text2
+  kStart,        // Label13, its overlay Label15
+  kStop,         // Label14, its overlay Label16
+  kMinutes,      // Label1
+  kHours,        // Label5
+  kDays,         // Label6
+};
+
 constexpr UINT kMinute = 60000;
-constexpr DWORD kChildStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPCHILDREN;
-// A frame that holds a box: Tab looks for tab stops inside it.
-constexpr DWORD kHoldsBoxes = WS_EX_CONTROLPARENT;
-constexpr char kTitleHint[] = "napwell by tarvish";
+constexpr std::string_view kTitleHint = "napwell by tarvish";
 
-ContainerLook FrameLook(const UiResources& resources, const char* caption) {
-  return {.font = resources.arial_6_75(),
-          .frame_caption = caption,
-          .caption_colour = colours::kDarkGreen};
-}
+constexpr LabelDescription kOnForm[] = {
+    {.id = kHint,
+     .place = {0, 1440, 1815, 255},
+     .alignment = Alignment::Centre,
+     .text = colours::kDarkGreen,
+     .hint = kTitleHint},
+    // Below the lowest edge the window ever has, so never seen.
+    {.id = kAsciiHolder, .place = {120, 2040, 495, 135}},
+};
 
-Label CounterText(const std::string& caption, const TwipRect& place, Alignment alignment) {
-  return {.caption = caption,
+constexpr TwipRect kBox{120, 165, 615, 270};
+constexpr BoxDescription kHandleBox[] = {{.id = kHandle, .place = kBox, .hint = "your handle"}};
+constexpr BoxDescription kReasonBox[] = {
+    {.id = kReason, .place = kBox, .back = colours::kWhite, .hint = "reason to idle"}};
+
+constexpr ButtonDescription kStartStop[] = {
+    {.id = kStart,
+     .caption = "start",
+     .place = {120, 240, 615, 200},
+     .overlay_place = TwipRect{120, 240, 615, 195},
+     .hint = "start idling"},
+    {.id = kStop, .caption = "stop", .place = {120, 480, 615, 195}, .hint = "stop idling"},
+};
+
+constexpr LabelDescription TimeText(ControlId id, std::string_view caption, TwipRect place,
+                                    Alignment alignment, std::string_view hint = {}) {
+  return {.id = id,
+          .caption = caption,
           .place = place,
           .alignment = alignment,
           .transparent = true,
-          .text = colours::kDarkGreen};
+          .text = colours::kDarkGreen,
+          .hint = hint};
+}
+
+constexpr LabelDescription kTime[] = {
+    TimeText(kMinutes, "0", {0, 240, 255, 135}, Alignment::Right, "minute(s) idle"),
+    TimeText(kNoId, " : min(s)", {240, 240, 615, 255}, Alignment::Left),  // Label2
+    TimeText(kNoId, " : hr(s)", {240, 360, 615, 255}, Alignment::Left),   // Label3
+    TimeText(kNoId, " : day(s)", {240, 480, 615, 255}, Alignment::Left),  // Label4
+    TimeText(kHours, "0", {0, 360, 255, 135}, Alignment::Right, "hour(s) idle"),
+    TimeText(kDays, "0", {0, 480, 255, 135}, Alignment::Right, "day(s) idle"),
+};
+
+constexpr FrameDescription kFrames[] = {
+    {.caption = "handle", .place = {0, 240, 855, 495}, .contents = {.boxes = kHandleBox}},
+    {.caption = "reason", .place = {960, 240, 855, 495}, .contents = {.boxes = kReasonBox}},
+    {.caption = "start/stop", .place = {0, 720, 855, 735}, .contents = {.buttons = kStartStop}},
+    {.caption = "time", .place = {960, 720, 855, 735}, .contents = {.labels = kTime}},
+};
+
+constexpr WindowDescription kMainWindow{
+    .place = {4755, 2565, 1815, 1620},
+    .background = colours::kLightGrey,
+    .font = UiFont::Arial6_75,
+    .napwell_pointer = true,
+    .title_bar = {.title = "napwell\u00BA\u00B7\u00B2",
+                  .name = "napwell",
+                  .picture_font = UiFont::Arial6_75,
+                  .roll = RollHeights{340, 1710}},
+    .contents = {.labels = kOnForm},
+    .frames = kFrames,  // Frame1 to Frame4
+    .hint_label = kHint,
+    .title_bar_hints = {.picture = kTitleHint,
+                        .title = kTitleHint,
+                        .roll_up = "roll up",
+                        .roll_down = "roll down",
+                        .minimize = "minimize",
+                        .close = "exit"},
+    .start_up_step = L"create its main window",
+};
+
+ControlId CounterId(IdleCounter counter) {
+  switch (counter) {
+    case IdleCounter::Hours:
+      return kHours;
+    case IdleCounter::Days:
+      return kDays;
+    case IdleCounter::Minutes:
+      break;
+  }
+  return kMinutes;
 }
 
 }  // namespace
 
 MainWindowView::MainWindowView(const UiResources& resources, EventLoop& loop,
                                const std::string& default_ascii, MainWindowHandlers handlers)
-    : resources_(resources),
-      handlers_(std::move(handlers)),
-      window_({.background = colours::kLightGrey,
-             .font = resources.arial_6_75(),
-             .cursor = resources.pointer()}),
-      title_(resources, loop,
-             {.title = "napwell\u00BA\u00B7\u00B2",
-              .name = "napwell",
-              .picture_font = resources.arial_6_75(),
-              .roll = RollHeights{340, 1710},
-              .close = [this] { handlers_.exit_clicked(); }}),
-      handle_frame_(FrameLook(resources, "handle")),
-      reason_frame_(FrameLook(resources, "reason")),
-      start_stop_frame_(FrameLook(resources, "start/stop")),
-      time_frame_(FrameLook(resources, "time")),
-      handle_box_(colours::kGreen, colours::kWindow),
-      reason_box_(colours::kGreen, colours::kWhite),
-      minute_timer_(kMinute, [this] { handlers_.minute_elapsed(); }) {
-  hint_ = &window_.Add({.caption = "",
-                        .place = {0, 1440, 1815, 255},
-                        .alignment = Alignment::Centre,
-                        .text = colours::kDarkGreen});
-  // Below the lowest edge the window ever has, so never seen.
-  ascii_holder_ = &window_.Add({.caption = default_ascii, .place = {120, 2040, 495, 135}});
-  AddStartStop();
-  AddCounters();
-  AddHoverHelp();
-}
-
-void MainWindowView::AddStartStop() {
-  constexpr TwipRect kStop{120, 480, 615, 195};
-  start_button_ = &start_stop_frame_.Add(ButtonLabel("start", {120, 240, 615, 200}));
-  stop_button_ = &start_stop_frame_.Add(ButtonLabel("stop", kStop));
-  start_overlay_ = &start_stop_frame_.Add(PressedOverlay("start", {120, 240, 615, 195}));
-  stop_overlay_ = &start_stop_frame_.Add(PressedOverlay("stop", kStop));
-  WirePressedOverlay(start_stop_frame_, *start_button_, *start_overlay_,
-                     [this] { handlers_.start_released(); });
-  WirePressedOverlay(start_stop_frame_, *stop_button_, *stop_overlay_,
-                     [this] { handlers_.stop_released(); });
-}
-
-void MainWindowView::AddCounters() {
-  minutes_ = &time_frame_.Add(CounterText("0", {0, 240, 255, 135}, Alignment::Right));
-  time_frame_.Add(CounterText(" : min(s)", {240, 240, 615, 255}, Alignment::Left));
-  time_frame_.Add(CounterText(" : hr(s)", {240, 360, 615, 255}, Alignment::Left));
-  time_frame_.Add(CounterText(" : day(s)", {240, 480, 615, 255}, Alignment::Left));
-  hours_ = &time_frame_.Add(CounterText("0", {0, 360, 255, 135}, Alignment::Right));
-  days_ = &time_frame_.Add(CounterText("0", {0, 480, 255, 135}, Alignment::Right));
-}
-
-// Moving over one of these controls puts its text into the hint label Label8.
-void MainWindowView::AddHoverHelp() {
-  const auto hint = [this](const char* text) {
-    return [this, text] { window_.SetCaption(*hint_, text); };
-  };
-  title_.picture().mouse_move = hint(kTitleHint);
-  title_.title().mouse_move = hint(kTitleHint);
-  title_.roll_up()->mouse_move = hint("roll up");
-  title_.roll_down()->mouse_move = hint("roll down");
-  title_.minimize().mouse_move = hint("minimize");
-  title_.close().mouse_move = hint("exit");
-  handle_box_.mouse_move = hint("your handle");
-  reason_box_.mouse_move = hint("reason to idle");
-  start_button_->mouse_move = hint("start idling");
-  stop_button_->mouse_move = hint("stop idling");
-  minutes_->mouse_move = hint("minute(s) idle");
-  hours_->mouse_move = hint("hour(s) idle");
-  days_->mouse_move = hint("day(s) idle");
-  hint_->mouse_move = hint(kTitleHint);
-}
-
-// Start-up: a window the system does not make ends napwell with the reason.
-void MainWindowView::Create() {
-  const bool created =
-      CreateCaptionlessWindow(window_, resources_, kPlace) && title_.Create(window_.hwnd()) &&
-      handle_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kHandleFrame)) &&
-      reason_frame_.Create(window_.hwnd(), kChildStyle, kHoldsBoxes, PxRect(kReasonFrame)) &&
-      start_stop_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kStartStopFrame)) &&
-      time_frame_.Create(window_.hwnd(), kChildStyle, 0, PxRect(kTimeFrame)) &&
-      handle_box_.Create(handle_frame_.hwnd(), kBox, resources_.arial_6_75()) &&
-      reason_box_.Create(reason_frame_.hwnd(), kBox, resources_.arial_6_75());
-  CheckedStartUp(created, L"create its main window");
-  window_.Attach(minute_timer_);
+    : handlers_(std::move(handlers)),
+      minute_timer_(kMinute, [this] { handlers_.minute_elapsed(); }),
+      window_(resources, loop, kMainWindow,
+              {.released =
+                   [this](ControlId button) {
+                     (button == kStart ? handlers_.start_released : handlers_.stop_released)();
+                   },
+               .closed = handlers_.exit_clicked,
+               .load = [this](HWND window) { Load(window); }}) {
+  window_.SetCaption(kAsciiHolder, default_ascii);
 }
 
 void MainWindowView::Open() {
-  Create();
-  Load();
+  window_.EnsureCreated();
   ShowWindow(window_.hwnd(), SW_SHOW);
 }
 
-// The main window's Load; only after it does the window first show.
-void MainWindowView::Load() {
+// The main window's Load; only after it does the window first show. The minute timer is the
+// window's before anything of the load can run the event pump.
+void MainWindowView::Load(HWND window) {
+  window_.Attach(minute_timer_);
   handlers_.start_scanner();
-  MakeTopmost(window_.hwnd());
+  MakeTopmost(window);
   SetMinuteTimer(false);
   handlers_.show_commands_window();
   handlers_.announce_loaded();
 }
 
-void MainWindowView::SetAscii(const std::string& ascii) { window_.SetCaption(*ascii_holder_, ascii); }
+std::string MainWindowView::Ascii() const { return window_.Caption(kAsciiHolder); }
+void MainWindowView::SetAscii(const std::string& ascii) { window_.SetCaption(kAsciiHolder, ascii); }
+std::string MainWindowView::Handle() const { return window_.Box(kHandle).Text(); }
+std::string MainWindowView::Reason() const { return window_.Box(kReason).Text(); }
 
-Label& MainWindowView::CounterLabel(IdleCounter counter) const {
-  switch (counter) {
-    case IdleCounter::Hours:
-      return *hours_;
-    case IdleCounter::Days:
-      return *days_;
-    case IdleCounter::Minutes:
-      break;
-  }
-  return *minutes_;
+std::string MainWindowView::Counter(IdleCounter counter) const {
+  return window_.Caption(CounterId(counter));
 }
 
-std::string MainWindowView::Counter(IdleCounter counter) const { return CounterLabel(counter).caption; }
-
 void MainWindowView::SetCounter(IdleCounter counter, const std::string& text) {
-  time_frame_.SetCaption(CounterLabel(counter), text);
+  window_.SetCaption(CounterId(counter), text);
 }
 
 void MainWindowView::SetBoxesReadOnly(bool read_only) {
-  handle_box_.SetReadOnly(read_only);
-  reason_box_.SetReadOnly(read_only);
+  window_.Box(kHandle).SetReadOnly(read_only);
+  window_.Box(kReason).SetReadOnly(read_only);
 }
 
 void MainWindowView::SetBoxesTextColour(BoxTextColour colour) {
   const Colour text = colour == BoxTextColour::Grey ? colours::kGrey : colours::kButtonText;
-  handle_box_.SetTextColour(text);
-  reason_box_.SetTextColour(text);
+  window_.Box(kHandle).SetTextColour(text);
+  window_.Box(kReason).SetTextColour(text);
 }
 
-void MainWindowView::HideStartOverlay() { start_stop_frame_.SetVisible(*start_overlay_, false); }
-void MainWindowView::HideStopOverlay() { start_stop_frame_.SetVisible(*stop_overlay_, false); }
-void MainWindowView::Minimize() { title_.MinimizeForm(); }
+void MainWindowView::HideStartOverlay() { window_.HideOverlay(kStart); }
+void MainWindowView::HideStopOverlay() { window_.HideOverlay(kStop); }
+void MainWindowView::Minimize() { window_.title_bar().MinimizeForm(); }
 
 }  // namespace napwell

@@ -6,9 +6,7 @@
 
 #include "base/event_loop.h"
 #include "core/ports.h"
-#include "ui/win32/container.h"
-#include "ui/win32/text_box.h"
-#include "ui/win32/title_bar.h"
+#include "ui/win32/described_window.h"
 #include "ui/win32/ui_resources.h"
 #include "ui/win32/window_timer.h"
 
@@ -34,10 +32,10 @@ class MainWindowView final : public MainWindow {
   // Creates the window hidden at its place, runs its load, then shows it.
   void Open();
 
-  std::string Ascii() const override { return ascii_holder_->caption; }
+  std::string Ascii() const override;
   void SetAscii(const std::string& ascii) override;
-  std::string Handle() const override { return handle_box_.Text(); }
-  std::string Reason() const override { return reason_box_.Text(); }
+  std::string Handle() const override;
+  std::string Reason() const override;
   std::string Counter(IdleCounter counter) const override;
   void SetCounter(IdleCounter counter, const std::string& text) override;
   void SetMinuteTimer(bool on) override { minute_timer_.SetEnabled(on); }
@@ -48,33 +46,11 @@ class MainWindowView final : public MainWindow {
   void Minimize() override;
 
  private:
-  void Create();
-  void Load();
-  void AddStartStop();
-  void AddCounters();
-  void AddHoverHelp();
-  Label& CounterLabel(IdleCounter counter) const;
+  void Load(HWND window);
 
-  const UiResources& resources_;
   MainWindowHandlers handlers_;
-  Container window_;            // Form1
-  TitleBar title_;
-  Container handle_frame_;      // Frame1
-  Container reason_frame_;      // Frame2
-  Container start_stop_frame_;  // Frame3
-  Container time_frame_;        // Frame4
-  TextBox handle_box_;          // Text1
-  TextBox reason_box_;          // Text2
-  WindowTimer minute_timer_;    // Timer1
-  Label* minutes_ = nullptr;        // Label1
-  Label* hours_ = nullptr;          // Label5
-  Label* days_ = nullptr;           // Label6
-  Label* hint_ = nullptr;           // Label8
-  Label* start_button_ = nullptr;   // Label13
-  Label* stop_button_ = nullptr;    // Label14
-  Label* start_overlay_ = nullptr;  // Label15
-  Label* stop_overlay_ = nullptr;   // Label16
-  Label* ascii_holder_ = nullptr;   // Label17, never visible
+  WindowTimer minute_timer_;  // Timer1
+  DescribedWindow window_;    // Form1
 };
 
 }  // namespace napwell

@@ -1,6 +1,6 @@
 #include "ui/win32/text_box.h"
 
-#include "ui/win32/wide_text.h"
+#include "base/win32/text_conversion.h"
 
 namespace napwell {
 
@@ -27,11 +27,11 @@ std::string TextBox::Text() const {
   if (!hwnd()) return {};
   std::wstring text(GetWindowTextLengthW(hwnd()) + 1, L'\0');
   text.resize(GetWindowTextW(hwnd(), text.data(), static_cast<int>(text.size())));
-  return Narrow(text);
+  return WideToUtf8(text);
 }
 
 void TextBox::SetText(const std::string& text) {
-  if (hwnd()) SetWindowTextW(hwnd(), Widen(text).c_str());
+  if (hwnd()) SetWindowTextW(hwnd(), Utf8ToWide(text).c_str());
 }
 
 void TextBox::SetReadOnly(bool read_only) {

@@ -5,20 +5,24 @@
 namespace napwell {
 namespace {
 constexpr TwipRect kPlace{0, 0, 1815, 255};
-constexpr double kButtonSize = 255;
+constexpr int kButtonSize = 255;
 }  // namespace
 
-TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout)
-    : loop_(loop), name_(layout.name), picture_({.font = layout.picture_font, .picture = resources.title_picture()}) {
+TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, const TitleBarLayout& layout,
+                   std::function<void()> close)
+    : loop_(loop),
+      name_(layout.name),
+      picture_(
+          {.font = resources.font(layout.picture_font), .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
   if (layout.drag_by_picture) picture_.mouse_down = drag;
 
   // Back to front.
-  title_ = &picture_.Add({.caption = layout.title,
+  title_ = &picture_.Add({.caption = std::string(layout.title),
                           .place = {layout.title_left, 0, 735, kButtonSize},
                           .alignment = Alignment::Centre,
                           .transparent = true,
-                          .font = layout.title_font,
+                          .font = resources.font(layout.title_font),
                           .mouse_down = drag});
   if (layout.roll) {
     const RollHeights heights = *layout.roll;
@@ -43,8 +47,8 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec l
                           .place = {1560, 0, kButtonSize, kButtonSize},
                           .alignment = Alignment::Centre,
                           .back = colours::kGreen,
-                          .font = layout.close_font,
-                          .click = std::move(layout.close)});
+                          .font = resources.font(layout.close_font),
+                          .click = std::move(close)});
   minimize_ = &picture_.Add({.caption = "-",
                              .place = {1320, 0, kButtonSize, kButtonSize},
                              .alignment = Alignment::Right,

@@ -6,6 +6,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "base/event_loop.h"
 #include "ui/win32/container.h"
@@ -18,21 +19,22 @@ struct RollHeights {
   double down;
 };
 
-struct TitleBarSpec {
-  std::string title{};
-  std::string name{};  // the window's taskbar button while it is minimized
-  double title_left = 480;
-  HFONT picture_font = nullptr;  // the font of the labels without one of their own
-  HFONT title_font = nullptr;
-  HFONT close_font = nullptr;
+struct TitleBarLayout {
+  std::string_view title{};
+  std::string_view name{};  // the window's taskbar button while it is minimized
+  int title_left = 480;
+  UiFont picture_font = UiFont::Inherited;  // the font of the labels without one of their own
+  UiFont title_font = UiFont::Inherited;
+  UiFont close_font = UiFont::Inherited;
   std::optional<RollHeights> roll{};  // none: no "^" and "v"
   bool drag_by_picture = true;        // else the title label alone drags the window
-  std::function<void()> close{};
 };
 
 class TitleBar {
  public:
-  TitleBar(const UiResources& resources, EventLoop& loop, TitleBarSpec layout);
+  // `close` is what "x" does.
+  TitleBar(const UiResources& resources, EventLoop& loop, const TitleBarLayout& layout,
+           std::function<void()> close);
   // False when the system made no window.
   bool Create(HWND form);
 

@@ -4,11 +4,12 @@
 
 namespace napwell {
 
+// A control's place and size in its container: whole twips.
 struct TwipRect {
-  double left = 0;
-  double top = 0;
-  double width = 0;
-  double height = 0;
+  int left = 0;
+  int top = 0;
+  int width = 0;
+  int height = 0;
 };
 
 int SystemDpi();

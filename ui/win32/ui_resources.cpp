@@ -33,4 +33,18 @@ UiResources::UiResources(HINSTANCE instance)
       icon_(LoadIconOfSize(instance, 32)),
       small_icon_(LoadIconOfSize(instance, 16)) {}
 
+HFONT UiResources::font(UiFont font) const {
+  switch (font) {
+    case UiFont::Arial6_75:
+      return arial_6_75();
+    case UiFont::Arial8_25:
+      return arial_8_25();
+    case UiFont::MsSansSerif8_25:
+      return ms_sans_serif_8_25();
+    case UiFont::Inherited:
+      break;
+  }
+  return nullptr;
+}
+
 }  // namespace napwell

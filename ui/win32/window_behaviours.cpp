@@ -1,8 +1,8 @@
 #include "ui/win32/window_behaviours.h"
 
+#include "base/win32/text_conversion.h"
 #include "ui/settle_on_screen.h"
 #include "ui/win32/twips_to_pixels.h"
-#include "ui/win32/wide_text.h"
 #include "ui/win32/window_geometry.h"
 
 namespace napwell {
@@ -53,7 +53,7 @@ void HideAndSetTaskbarStyle(HWND window, bool button, const std::wstring& name) 
 }  // namespace
 
 void Minimize(HWND window, const std::string& name) {
-  HideAndSetTaskbarStyle(window, true, Widen(name));
+  HideAndSetTaskbarStyle(window, true, Utf8ToWide(name));
   ShowWindow(window, SW_MINIMIZE);
 }
 

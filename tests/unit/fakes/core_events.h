@@ -91,10 +91,8 @@ inline constexpr bool kIsAlternativeOf<Event, std::variant<Alternatives...>> =
 
 // How GoogleTest shows an event in a failure message (it prints a variant by its alternative).
 template <typename Event>
-  requires kIsAlternativeOf<Event, CoreEvent>
-void PrintTo(const Event& event, std::ostream* out) {
-  *out << Describe(event);
-}
+requires kIsAlternativeOf<Event, CoreEvent>
+void PrintTo(const Event& event, std::ostream* out) { *out << Describe(event); }
 
 // What reaches the room: the lines said and the pauses, in order.
 CoreEvents RoomEvents(const CoreEvents& events);

@@ -153,7 +153,8 @@ struct FakeCore {
   FakeProgram program{room.events};
   Announcer announcer{room, window};
   Idling idling{window, announcer};
-  ChatCommandInterpreter interpreter{{window, linker, commands, client, program}, announcer, idling};
+  ChatCommandInterpreter interpreter{
+      {window, linker, commands, client, program}, announcer, idling};
 };
 
 }  // namespace napwell::testing

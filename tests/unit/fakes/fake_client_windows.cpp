@@ -38,18 +38,19 @@ FakeRoom FakeClientWindows::AddRoom(const std::string& signed_on_name, std::size
   for (int i = 0; i < 4; ++i) tree_.Add(room.window, "_AOL_Icon");
   tree_.Add(room.window, "_AOL_Static");
   kept_lines_[room.transcript] = kept_lines;
-  tree_.React(room.input_box, wm::kChar, [this, room, signed_on_name](const WindowMessage& message) {
-    if (message.wparam != 13) return;
-    std::string text = tree_.Text(room.input_box);
-    std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    tree_.SetText(room.input_box, "");
-    if (text.empty()) return;
-    if (const auto held = held_.find(room.window); held != held_.end()) {
-      held->second.push_back({signed_on_name, text});
-    } else {
-      Say(room, signed_on_name, text);
-    }
-  });
+  tree_.React(room.input_box, wm::kChar,
+              [this, room, signed_on_name](const WindowMessage& message) {
+                if (message.wparam != 13) return;
+                std::string text = tree_.Text(room.input_box);
+                std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+                tree_.SetText(room.input_box, "");
+                if (text.empty()) return;
+                if (const auto held = held_.find(room.window); held != held_.end()) {
+                  held->second.push_back({signed_on_name, text});
+                } else {
+                  Say(room, signed_on_name, text);
+                }
+              });
   return room;
 }
 

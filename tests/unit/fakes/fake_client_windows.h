@@ -43,7 +43,8 @@ class FakeClientWindows {
   // Drops the next held line: the host never echoes it.
   void LoseEcho(const FakeRoom& room);
   std::size_t HeldEchoes(const FakeRoom& room) const;
-  // Appends "speaker:\ttext\r\n" to the room's transcript, dropping lines at the top past its limit.
+  // Appends "speaker:\ttext\r\n" to the room's transcript, dropping lines at the top past its
+  // limit.
   void Say(const FakeRoom& room, const std::string& speaker, const std::string& text);
   // The lines of the room's transcript, without their CR LF.
   std::vector<std::string> TranscriptLines(const FakeRoom& room) const;

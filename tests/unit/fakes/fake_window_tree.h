@@ -3,7 +3,8 @@
 // client automation and the chat scanner run against it without Windows.
 //
 // - Child order is creation order: a new window is the last child of its parent, until
-//   BringToFront makes it the first. Parent 0 is the desktop: its children are the top-level windows.
+//   BringToFront makes it the first. Parent 0 is the desktop: its children are the top-level
+//   windows.
 // - FindWindowExA searches the children after the start child (from the first when it is 0); a
 //   start child that is not a child of the parent finds nothing. Class and caption compare without
 //   regard to ASCII case, as Windows compares them.
@@ -74,7 +75,8 @@ class FakeWindowTree final : public WindowOps {
  public:
   using Reaction = std::function<void(const WindowMessage&)>;
 
-  // Adds a window as the last child of the parent (0: a top-level window). Handles are never reused.
+  // Adds a window as the last child of the parent (0: a top-level window). Handles are never
+  // reused.
   WindowHandle Add(WindowHandle parent, const std::string& class_name,
                    const std::string& caption = "");
   // Removes the window and everything inside it.
