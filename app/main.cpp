@@ -8,5 +8,6 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
   if (const std::optional<int> exit_code = napwell::RunClientCheckIfAsked()) return *exit_code;
   napwell::NapwellApp app(instance);
-  return app.Run();
+  app.Run();
+  return 1;  // the message queue failed
 }

@@ -12,8 +12,8 @@ NapwellApp::NapwellApp(HINSTANCE instance)
                    {.start_scanner = [this] { scanner_.Start(); },
                     .show_commands_window = [this] { commands_window_.Show(); },
                     .announce_loaded = [this] { announcer_.Announce(text::kLoaded); },
-                    .start_released = [this] { idling_.StartIdling(StartedBy::MainWindowButton); },
-                    .stop_released = [this] { idling_.StopIdling(StartedBy::MainWindowButton); },
+                    .start_released = [this] { idling_.StartIdling(Trigger::MainWindowButton); },
+                    .stop_released = [this] { idling_.StopIdling(Trigger::MainWindowButton); },
                     .minute_elapsed = [this] { idling_.CountIdleMinute(); },
                     .exit_clicked = [this] { Exit(); }}),
       announcer_(room_, main_window_),
@@ -33,9 +33,9 @@ NapwellApp::NapwellApp(HINSTANCE instance)
   room_.OnLineSaid([this](const std::string& line) { scanner_.NoteLineSaid(line); });
 }
 
-int NapwellApp::Run() {
+void NapwellApp::Run() {
   main_window_.Open();
-  return loop_.Run();
+  loop_.Run();
 }
 
 // The title bar's "x": the scanner stops, the unloaded line goes out, napwell ends at once.

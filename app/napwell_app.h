@@ -25,8 +25,9 @@ class NapwellApp {
   NapwellApp(const NapwellApp&) = delete;
   NapwellApp& operator=(const NapwellApp&) = delete;
 
-  // Opens the main window (its load runs first) and handles events until napwell ends.
-  int Run();
+  // Opens the main window (its load runs first) and handles events until napwell ends; returns
+  // only when the message queue fails.
+  void Run();
 
  private:
   void Exit();

@@ -7,8 +7,8 @@
 
 namespace napwell {
 
-// Types the keyword into the client's keyword box and presses Enter there; true when the client
-// took every key in time.
+// Sets the client's keyword box to the keyword, then types a space and Enter there; true when the
+// client took the text and both keys in time.
 bool EnterKeyword(WindowOps& ops, const std::string& keyword);
 
 // How long each of the two waits of SendInstantMessage lasts at most, and how long it sleeps

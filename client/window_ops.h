@@ -13,7 +13,6 @@ using WindowHandle = std::uintptr_t;
 
 // The window messages napwell sends, by their Win32 values.
 namespace wm {
-inline constexpr unsigned kSetText = 0x000C;
 inline constexpr unsigned kClose = 0x0010;
 inline constexpr unsigned kKeyDown = 0x0100;
 inline constexpr unsigned kKeyUp = 0x0101;

@@ -16,8 +16,8 @@ void Idling::Increment(IdleCounter counter) {
   window_.SetCounter(counter, AddOne(window_.Counter(counter)));
 }
 
-void Idling::StartIdling(StartedBy started_by) {
-  if (started_by == StartedBy::MainWindowButton) {
+void Idling::StartIdling(Trigger trigger) {
+  if (trigger == Trigger::MainWindowButton) {
     window_.SetBoxesReadOnly(true);
     window_.SetBoxesTextColour(BoxTextColour::Grey);
     window_.HideStartOverlay();
@@ -26,8 +26,8 @@ void Idling::StartIdling(StartedBy started_by) {
   announcer_.AnnounceWithStatus(text::kStarted, StatusLine::Long);
 }
 
-void Idling::StopIdling(StartedBy started_by) {
-  if (started_by == StartedBy::MainWindowButton) {
+void Idling::StopIdling(Trigger trigger) {
+  if (trigger == Trigger::MainWindowButton) {
     window_.HideStopOverlay();
     window_.SetBoxesReadOnly(false);
     window_.SetBoxesTextColour(BoxTextColour::ButtonText);

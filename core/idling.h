@@ -7,8 +7,8 @@
 
 namespace napwell {
 
-// Who starts or stops idling: the user at the main window's buttons, or the owner in the room.
-enum class StartedBy { MainWindowButton, ChatCommand };
+// What starts or stops idling: the user at the main window's buttons, or the owner's chat command.
+enum class Trigger { MainWindowButton, ChatCommand };
 
 // Hours that make one day.
 inline constexpr std::string_view kHoursPerDay = "24";
@@ -19,8 +19,8 @@ std::string AddOne(const std::string& counter);
 class Idling {
  public:
   Idling(MainWindow& window, Announcer& announcer) : window_(window), announcer_(announcer) {}
-  void StartIdling(StartedBy started_by);
-  void StopIdling(StartedBy started_by);
+  void StartIdling(Trigger trigger);
+  void StopIdling(Trigger trigger);
   void CountIdleMinute();
 
  private:

@@ -42,9 +42,9 @@ void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const st
   } else if (word == "exitlinker") {
     UnloadLinker(ports_.linker, announcer_);
   } else if (word == "startidle") {
-    idling_.StartIdling(StartedBy::ChatCommand);
+    idling_.StartIdling(Trigger::ChatCommand);
   } else if (word == "stopidle") {
-    idling_.StopIdling(StartedBy::ChatCommand);
+    idling_.StopIdling(Trigger::ChatCommand);
   } else if (word == "imsoff") {
     announcer_.AnnounceWithStatus(text::kImsOff, StatusLine::Short);
     ports_.client.SetInstantMessagesOff();

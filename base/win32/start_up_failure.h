@@ -1,6 +1,7 @@
 #pragma once
-// A start-up step that fails (registering a window class, creating a window, starting a timer)
-// leaves napwell unable to work: it tells the user what failed, with the system's reason, and ends.
+// A step without which napwell cannot work (registering a window class, creating a window, starting
+// a timer) that fails, at start-up or at any time after it, tells the user what failed, with the
+// system's reason, and ends napwell.
 #include <windows.h>
 
 namespace napwell {

@@ -45,12 +45,9 @@ void Win32EventLoop::SleepUntilEvent(Clock::time_point deadline) {
   MsgWaitForMultipleObjectsEx(0, nullptr, timeout, QS_ALLINPUT, MWMO_INPUTAVAILABLE);
 }
 
-int Win32EventLoop::Run() {
+void Win32EventLoop::Run() {
   MSG message;
-  while (GetMessageW(&message, nullptr, 0, 0) > 0) {
-    Dispatch(message);
-  }
-  return static_cast<int>(message.wParam);
+  while (GetMessageW(&message, nullptr, 0, 0) != -1) Dispatch(message);
 }
 
 }  // namespace napwell

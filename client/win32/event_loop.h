@@ -9,8 +9,10 @@ class Win32EventLoop final : public EventLoop {
   Clock::time_point Now() override { return Clock::now(); }
   void HandlePendingEvents() override;
   void SleepUntilEvent(Clock::time_point deadline) override;
-  // The thread's message loop: handles events until WM_QUIT, whose exit code it returns.
-  int Run();
+  // The thread's message loop, for the rest of napwell's life: napwell ends inside a handler
+  // (ExitProcess), and a WM_QUIT is one more message, as in a pause. Returns only when the thread's
+  // message queue fails.
+  void Run();
 };
 
 }  // namespace napwell

@@ -12,6 +12,7 @@
 #include <regex>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "practice/escaping.h"
@@ -116,52 +117,61 @@ class CheckE2e : public ::testing::Test {
   e2e::PracticeRoomDriver* room_ = nullptr;
 };
 
-TEST_F(CheckE2e, WithNothingOpenTheFrameIsAllThereIs) {
-  room_ = &session_.StartPracticeRoom();
-  const CheckRun check = RunCheck();
-  EXPECT_EQ(check.lines,
-            (std::vector<std::string>{
-                "client frame: found, \"Practice Room\"", "MDI area: found",
-                "chat room: not found, " + kNoRoom, "transcript: not found, " + kNoRoom,
-                "input box: not found, " + kNoRoom,
-                "signed-on name: not found, missing \"AOL Child\" captioned \"Welcome, NAME!\" in "
-                "\"MDIClient\"",
-                "keyword box: found", "transcript read: not made",
-                "napwell can idle and obey commands: no"}));
-  EXPECT_EQ(check.exit_code, 1);
-  ExpectNothingSentToTheClient();
-}
+// A state of the client, and the report and exit code of "napwell /check" in it.
+struct ClientState {
+  const char* name;
+  std::vector<std::string> room_args;
+  std::vector<std::pair<std::string, std::string>> said;  // speaker and text, before the check
+  std::vector<std::string> report;
+  int exit_code;
+};
 
-TEST_F(CheckE2e, SignedOnWithoutARoomTheRoomIsMissing) {
-  room_ = &session_.StartPracticeRoom({"--signon", kOwner});
-  const CheckRun check = RunCheck();
-  EXPECT_EQ(check.lines,
-            (std::vector<std::string>{
-                "client frame: found, \"Practice Room\"", "MDI area: found",
-                "chat room: not found, " + kNoRoom, "transcript: not found, " + kNoRoom,
-                "input box: not found, " + kNoRoom, "signed-on name: found, \"Tarvish\"",
-                "keyword box: found", "transcript read: not made",
-                "napwell can idle and obey commands: no"}));
-  EXPECT_EQ(check.exit_code, 1);
-  ExpectNothingSentToTheClient();
-}
+void PrintTo(const ClientState& state, std::ostream* out) { *out << state.name; }
 
-TEST_F(CheckE2e, InARoomSignedOnEverythingIsFoundAndTheTranscriptRead) {
-  room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
-  Say("Bob", "hello all");
-  Say("Ann", "hi Bob");
+const std::vector<ClientState> kClientStates = {
+    {"NothingOpenButTheFrame",
+     {},
+     {},
+     {"client frame: found, \"Practice Room\"", "MDI area: found",
+      "chat room: not found, " + kNoRoom, "transcript: not found, " + kNoRoom,
+      "input box: not found, " + kNoRoom,
+      "signed-on name: not found, missing \"AOL Child\" captioned \"Welcome, NAME!\" in "
+      "\"MDIClient\"",
+      "keyword box: found", "transcript read: not made", "napwell can idle and obey commands: no"},
+     1},
+    {"SignedOnWithoutARoom",
+     {"--signon", kOwner},
+     {},
+     {"client frame: found, \"Practice Room\"", "MDI area: found",
+      "chat room: not found, " + kNoRoom, "transcript: not found, " + kNoRoom,
+      "input box: not found, " + kNoRoom, "signed-on name: found, \"Tarvish\"",
+      "keyword box: found", "transcript read: not made", "napwell can idle and obey commands: no"},
+     1},
+    {"InARoomSignedOn",
+     {"--room", "Lobby", "--signon", kOwner},
+     {{"Bob", "hello all"}, {"Ann", "hi Bob"}},
+     {"client frame: found, \"Practice Room\"", "MDI area: found", "chat room: found, \"Lobby\"",
+      "transcript: found, 2 complete lines, the last from \"Ann\"", "input box: found",
+      "signed-on name: found, \"Tarvish\"", "keyword box: found", "transcript read: N ms",
+      "napwell can idle and obey commands: yes"},
+     0},
+};
+
+class CheckInClientState : public CheckE2e, public ::testing::WithParamInterface<ClientState> {};
+
+TEST_P(CheckInClientState, ReportsEachPieceWithTheExitCodeAndSendsNothing) {
+  const ClientState& state = GetParam();
+  room_ = &session_.StartPracticeRoom(state.room_args);
+  for (const auto& [speaker, text] : state.said) Say(speaker, text);
   CheckRun check = RunCheck();
   ShowReadTime(check.lines);
-  EXPECT_EQ(check.lines,
-            (std::vector<std::string>{"client frame: found, \"Practice Room\"", "MDI area: found",
-                                      "chat room: found, \"Lobby\"",
-                                      "transcript: found, 2 complete lines, the last from \"Ann\"",
-                                      "input box: found", "signed-on name: found, \"Tarvish\"",
-                                      "keyword box: found", "transcript read: N ms",
-                                      "napwell can idle and obey commands: yes"}));
-  EXPECT_EQ(check.exit_code, 0);
+  EXPECT_EQ(check.lines, state.report);
+  EXPECT_EQ(check.exit_code, state.exit_code);
   ExpectNothingSentToTheClient();
 }
+
+INSTANTIATE_TEST_SUITE_P(States, CheckInClientState, ::testing::ValuesIn(kClientStates),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CheckE2e, AReportPathThatCannotBeWrittenEndsWithTwoAndNothingShown) {
   room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});

@@ -44,9 +44,8 @@ TEST(EnterKeyword, ReachesNoWindowWithoutTheToolbarChain) {
 
 // The client side of an instant message: the keyword box goes to "aol://9293:NAME", and the test
 // decides when the window opens and what the send icon does.
-class InstantMessageTest : public ::testing::Test {
- protected:
-  void SetUp() override {
+struct InstantMessageClient {
+  InstantMessageClient() {
     tree.React(client.keyword_box(), wm::kChar, [this](const WindowMessage& message) {
       if (message.wparam != 13) return;
       std::string keyword = tree.Text(client.keyword_box());
@@ -67,6 +66,9 @@ class InstantMessageTest : public ::testing::Test {
     };
   }
 
+  // A message box of the client, and its button.
+  void AddMessageBox() { box_button = tree.Children(client.AddMessageBox()).front(); }
+
   // The messages from the send icon's press on.
   std::vector<WindowMessage> MessagesFromPress() const {
     const auto& all = tree.Messages();
@@ -74,6 +76,14 @@ class InstantMessageTest : public ::testing::Test {
       return m.message == wm::kLButtonDown;
     });
     return {press, all.end()};
+  }
+
+  // The send icon's press and release, then what follows.
+  std::vector<WindowMessage> PressAndRelease(std::vector<WindowMessage> then = {}) const {
+    std::vector<WindowMessage> messages{Sent(im.icons[8], wm::kLButtonDown),
+                                        Sent(im.icons[8], wm::kLButtonUp)};
+    messages.insert(messages.end(), then.begin(), then.end());
+    return messages;
   }
 
   std::vector<WindowMessage> KeywordMessages(const std::string& keyword) const {
@@ -85,9 +95,12 @@ class InstantMessageTest : public ::testing::Test {
   FakeClientWindows client{tree};
   FakeEventLoop loop;
   FakeInstantMessageWindow im;
+  WindowHandle box_button = 0;
   std::function<void(const std::string& recipient)> on_link;
   std::function<void(const std::string& recipient)> on_send = [](const std::string&) {};
 };
+
+class InstantMessageTest : public ::testing::Test, protected InstantMessageClient {};
 
 TEST_F(InstantMessageTest, SwitchingInstantMessagesOffSendsSmileToImOffAndDismissesTheBox) {
   std::string setting = "on";
@@ -217,60 +230,62 @@ TEST(EnterKeyword, PressesNothingMoreOnceTheKeywordBoxStopsAnswering) {
   EXPECT_EQ(tree.Messages(), (std::vector<WindowMessage>{SentText(client.keyword_box(), "news")}));
 }
 
-TEST_F(InstantMessageTest, AWindowThatClosesBySelfAfterTheSendGetsNoKeyAndNoClose) {
-  OpenWindowAfter(milliseconds(100));
-  on_send = [&](const std::string&) {
-    loop.Schedule(milliseconds(200), [&] { tree.Remove(im.window); });
+// The second wait, after the send icon, ends in one of four ways; the window opens 100 ms after
+// the keyword in each, and `from_press` is what napwell sends from the send icon's press on.
+TEST(SendInstantMessage, TheSecondWaitEndsAsItsOutcomeSays) {
+  const struct {
+    const char* outcome;
+    std::function<void(InstantMessageClient&)> arrange;
+    std::function<std::vector<WindowMessage>(const InstantMessageClient&)> from_press;
+    milliseconds waited;
+    bool window_open_after;
+  } cases[] = {
+      {"the window closes by itself after the send: no key, no close",
+       [](InstantMessageClient& c) {
+         c.on_send = [&c](const std::string&) {
+           c.loop.Schedule(milliseconds(200), [&c] { c.tree.Remove(c.im.window); });
+         };
+       },
+       [](const InstantMessageClient& c) { return c.PressAndRelease(); }, milliseconds(300), false},
+      {"no outcome: the wait ends at its bound with nothing pressed or closed",
+       [](InstantMessageClient&) {},
+       [](const InstantMessageClient& c) { return c.PressAndRelease(); },
+       milliseconds(100) + seconds(10), true},
+      {"a box that opened for another reason ends the wait and is dismissed",
+       [](InstantMessageClient& c) { c.AddMessageBox(); },
+       [](const InstantMessageClient& c) {
+         return c.PressAndRelease({Posted(c.box_button, wm::kKeyDown, wm::kVkSpace),
+                                   Posted(c.box_button, wm::kKeyUp, wm::kVkSpace),
+                                   Posted(c.im.window, wm::kClose)});
+       },
+       milliseconds(100), false},
+      {"the box opens as the window closes: its button is still pressed",
+       [](InstantMessageClient& c) {
+         c.on_send = [&c](const std::string&) {
+           c.tree.Remove(c.im.window);
+           c.AddMessageBox();
+         };
+       },
+       [](const InstantMessageClient& c) {
+         return c.PressAndRelease({Posted(c.box_button, wm::kKeyDown, wm::kVkSpace),
+                                   Posted(c.box_button, wm::kKeyUp, wm::kVkSpace),
+                                   Posted(0, wm::kClose)});
+       },
+       milliseconds(100), false},
   };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.outcome);
+    InstantMessageClient client;
+    client.OpenWindowAfter(milliseconds(100));
+    c.arrange(client);
 
-  SendInstantMessage(tree, loop, "Buddy", "hello");
+    SendInstantMessage(client.tree, client.loop, "Buddy", "hello");
 
-  EXPECT_EQ(MessagesFromPress(), (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
-                                                             Sent(im.icons[8], wm::kLButtonUp)}));
-  EXPECT_EQ(loop.Elapsed(), milliseconds(300));
-}
-
-TEST_F(InstantMessageTest, NoOutcomeEndsTheSecondWaitAtItsBoundWithNothingPressedOrClosed) {
-  OpenWindowAfter(milliseconds(100));
-
-  SendInstantMessage(tree, loop, "Buddy", "hello");
-
-  EXPECT_EQ(MessagesFromPress(), (std::vector<WindowMessage>{Sent(im.icons[8], wm::kLButtonDown),
-                                                             Sent(im.icons[8], wm::kLButtonUp)}));
-  EXPECT_EQ(loop.Elapsed(), milliseconds(100) + seconds(10));
-  EXPECT_TRUE(tree.IsWindow(im.window));
-}
-
-TEST_F(InstantMessageTest, ABoxThatOpenedForAnotherReasonEndsTheSecondWaitAndIsDismissed) {
-  const WindowHandle box = client.AddMessageBox();
-  const WindowHandle button = tree.Children(box).front();
-  OpenWindowAfter(milliseconds(100));
-
-  SendInstantMessage(tree, loop, "Buddy", "hello");
-
-  EXPECT_EQ(MessagesFromPress(),
-            (std::vector<WindowMessage>{
-                Sent(im.icons[8], wm::kLButtonDown), Sent(im.icons[8], wm::kLButtonUp),
-                Posted(button, wm::kKeyDown, wm::kVkSpace),
-                Posted(button, wm::kKeyUp, wm::kVkSpace), Posted(im.window, wm::kClose)}));
-  EXPECT_FALSE(tree.IsWindow(box));
-}
-
-TEST_F(InstantMessageTest, WhenTheBoxOpensAsTheWindowClosesTheButtonIsStillPressed) {
-  WindowHandle button = 0;
-  OpenWindowAfter(milliseconds(100));
-  on_send = [&](const std::string&) {
-    tree.Remove(im.window);
-    button = tree.Children(client.AddMessageBox()).front();
-  };
-
-  SendInstantMessage(tree, loop, "Buddy", "hello");
-
-  EXPECT_EQ(MessagesFromPress(),
-            (std::vector<WindowMessage>{
-                Sent(im.icons[8], wm::kLButtonDown), Sent(im.icons[8], wm::kLButtonUp),
-                Posted(button, wm::kKeyDown, wm::kVkSpace),
-                Posted(button, wm::kKeyUp, wm::kVkSpace), Posted(0, wm::kClose)}));
+    EXPECT_EQ(client.MessagesFromPress(), c.from_press(client));
+    EXPECT_EQ(client.loop.Elapsed(), c.waited);
+    EXPECT_EQ(client.tree.IsWindow(client.im.window), c.window_open_after);
+    EXPECT_EQ(client.tree.FindWindowA("#32770", std::string("America Online")), 0u);
+  }
 }
 
 // The person's own message windows, open before the keyword (a draft to a friend in each), are

@@ -80,7 +80,7 @@ TEST_F(IdlingTest, AFullDayOfTicksNeverShowsSixtyMinutesAndCarriesIntoDays) {
 }
 
 TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
-  idling.StartIdling(StartedBy::MainWindowButton);
+  idling.StartIdling(Trigger::MainWindowButton);
   EXPECT_TRUE(window.timer_on);
   EXPECT_TRUE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Grey);
@@ -93,7 +93,7 @@ TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
 
 TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
   SetCounters("7", "2", "1");
-  idling.StartIdling(StartedBy::ChatCommand);
+  idling.StartIdling(Trigger::ChatCommand);
   EXPECT_TRUE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Green);
@@ -103,10 +103,10 @@ TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
 }
 
 TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
-  idling.StartIdling(StartedBy::MainWindowButton);
+  idling.StartIdling(Trigger::MainWindowButton);
   SetCounters("5", "3", "2");
   room.events.clear();
-  idling.StopIdling(StartedBy::MainWindowButton);
+  idling.StopIdling(Trigger::MainWindowButton);
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(window.box_look, Look::ButtonText);
@@ -117,8 +117,8 @@ TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
 }
 
 TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
-  idling.StartIdling(StartedBy::MainWindowButton);
-  idling.StopIdling(StartedBy::ChatCommand);
+  idling.StartIdling(Trigger::MainWindowButton);
+  idling.StopIdling(Trigger::ChatCommand);
   EXPECT_FALSE(window.timer_on);
   EXPECT_TRUE(window.read_only);
   EXPECT_EQ(window.box_look, Look::Grey);
@@ -126,15 +126,15 @@ TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
   FakeMainWindow fresh{room.events};
   Announcer fresh_announcer{room, fresh};
   Idling fresh_idling{fresh, fresh_announcer};
-  fresh_idling.StartIdling(StartedBy::ChatCommand);
-  fresh_idling.StopIdling(StartedBy::MainWindowButton);
+  fresh_idling.StartIdling(Trigger::ChatCommand);
+  fresh_idling.StopIdling(Trigger::MainWindowButton);
   EXPECT_EQ(fresh.box_look, Look::ButtonText);
 }
 
 TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
   SetCounters("4", "2", "0");
   window.timer_on = true;
-  room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::ChatCommand); });
+  room.inside_next_pause.push_back([&] { idling.StopIdling(Trigger::ChatCommand); });
   idling.CountIdleMinute();
   EXPECT_FALSE(window.timer_on);
   EXPECT_EQ(
@@ -145,8 +145,8 @@ TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
 }
 
 TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
-  room.inside_next_pause.push_back([&] { idling.StopIdling(StartedBy::MainWindowButton); });
-  idling.StartIdling(StartedBy::MainWindowButton);
+  room.inside_next_pause.push_back([&] { idling.StopIdling(Trigger::MainWindowButton); });
+  idling.StartIdling(Trigger::MainWindowButton);
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(LinesSaid(room.events),

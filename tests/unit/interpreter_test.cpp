@@ -85,7 +85,7 @@ TEST_F(InterpreterTest, SetAsciiTakesTheTextFromItsTenthCharacterOn) {
 }
 
 TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
-  idling.StartIdling(StartedBy::MainWindowButton);
+  idling.StartIdling(Trigger::MainWindowButton);
   window.counters[IdleCounter::Minutes] = "9";
   window.counters[IdleCounter::Days] = "2";
   Say("Sam", "stopidle");

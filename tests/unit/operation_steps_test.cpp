@@ -50,12 +50,12 @@ void ExpectEverySwapOfNeighboursDiffers(const Operation& operation, const CoreEv
 TEST(OperationSteps, EachOperationTakesItsStepsInExactlyThisOrder) {
   const Operation operations[] = {
       {"start button",
-       [](FakeCore& core) { core.idling.StartIdling(StartedBy::MainWindowButton); },
+       [](FakeCore& core) { core.idling.StartIdling(Trigger::MainWindowButton); },
        {BoxesReadOnlySet{true}, BoxesTextColourSet{BoxTextColour::Grey}, StartOverlayHidden{},
         MinuteTimerSet{true}, Line(" napwell by tarvish, started."), Paused{1},
         Line(" (u: sam) (r: lunch)")}},
       {"stop button",
-       [](FakeCore& core) { core.idling.StopIdling(StartedBy::MainWindowButton); },
+       [](FakeCore& core) { core.idling.StopIdling(Trigger::MainWindowButton); },
        {StopOverlayHidden{}, BoxesReadOnlySet{false}, BoxesTextColourSet{BoxTextColour::ButtonText},
         MinuteTimerSet{false}, Line(" napwell by tarvish, stopped."), Paused{1}, Line(" (u: sam)"),
         Minutes("0"), Hours("0"), Days("0")},

@@ -16,20 +16,6 @@ namespace {
 
 constexpr UINT kDropTaskbarButton = WM_APP + 1;
 
-// One window class for every container, registered at the first use.
-ATOM ContainerClass(WNDPROC procedure) {
-  static const ATOM atom = [&] {
-    WNDCLASSEXW window_class{};
-    window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = procedure;
-    window_class.hInstance = GetModuleHandleW(nullptr);
-    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = L"napwell";
-    return CheckedStartUp(RegisterClassExW(&window_class), L"register its window class");
-  }();
-  return atom;
-}
-
 // Calls the handler of the label that the target names, or the surface's handler.
 void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> Label::*event,
           const std::function<void()>& surface_event) {
@@ -39,14 +25,28 @@ void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> L
 
 }  // namespace
 
+// Registered when the first container is made, which is at start-up (the main window).
+ATOM Container::WindowClass() {
+  static const ATOM atom = [] {
+    WNDCLASSEXW window_class{};
+    window_class.cbSize = sizeof window_class;
+    window_class.lpfnWndProc = &Container::Procedure;
+    window_class.hInstance = GetModuleHandleW(nullptr);
+    window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    window_class.lpszClassName = L"napwell";
+    return CheckedStartUp(RegisterClassExW(&window_class), L"register its window class");
+  }();
+  return atom;
+}
+
 Container::~Container() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
 bool Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
-  return CreateWindowExW(ex_style, MAKEINTATOM(ContainerClass(&Container::Procedure)), L"", style,
-                         rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top,
-                         parent, nullptr, GetModuleHandleW(nullptr), this) != nullptr;
+  return CreateWindowExW(ex_style, MAKEINTATOM(WindowClass()), L"", style, rect.left, rect.top,
+                         rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
+                         GetModuleHandleW(nullptr), this) != nullptr;
 }
 
 Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }

@@ -52,6 +52,8 @@ class Container {
   std::function<void()> mouse_move;
 
  private:
+  // The one window class of every container.
+  static ATOM WindowClass();
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
   void Paint();

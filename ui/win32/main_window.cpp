@@ -93,15 +93,8 @@ constexpr WindowDescription kMainWindow{
 };
 
 ControlId CounterId(IdleCounter counter) {
-  switch (counter) {
-    case IdleCounter::Hours:
-      return kHours;
-    case IdleCounter::Days:
-      return kDays;
-    case IdleCounter::Minutes:
-      break;
-  }
-  return kMinutes;
+  if (counter == IdleCounter::Hours) return kHours;
+  return counter == IdleCounter::Days ? kDays : kMinutes;
 }
 
 }  // namespace

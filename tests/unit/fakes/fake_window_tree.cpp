@@ -43,7 +43,7 @@ void PrintTo(const WindowMessage& message, std::ostream* out) {
   *out << (message.posted ? "posted " : "sent ") << std::hex << std::showbase << message.window
        << " WM " << message.message << std::dec << " (" << message.wparam << ", " << message.lparam
        << ")";
-  if (message.message == wm::kSetText) *out << " \"" << message.text << '"';
+  if (message.message == kSetTextMessage) *out << " \"" << message.text << '"';
 }
 
 void PrintTo(const WindowLookup& lookup, std::ostream* out) {
@@ -59,7 +59,7 @@ WindowMessage Sent(WindowHandle window, unsigned message, std::uintptr_t wparam,
 }
 
 WindowMessage SentText(WindowHandle window, const std::string& text) {
-  return {window, wm::kSetText, 0, 0, text, false};
+  return {window, kSetTextMessage, 0, 0, text, false};
 }
 
 WindowMessage Posted(WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -211,7 +211,7 @@ bool FakeWindowTree::SendMessageA(WindowHandle window, unsigned message, std::ui
 }
 
 bool FakeWindowTree::SendSetText(WindowHandle window, const std::string& text) {
-  return Deliver({window, wm::kSetText, 0, 0, Cp1252ToUtf8(Utf8ToCp1252(text)), false});
+  return Deliver({window, kSetTextMessage, 0, 0, Cp1252ToUtf8(Utf8ToCp1252(text)), false});
 }
 
 void FakeWindowTree::PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
@@ -236,7 +236,7 @@ bool FakeWindowTree::Answers(WindowHandle window) const {
 bool FakeWindowTree::Deliver(const WindowMessage& message) {
   messages_.push_back(message);
   if (!Answers(message.window)) return false;
-  if (message.message == wm::kSetText) SetText(message.window, message.text);
+  if (message.message == kSetTextMessage) SetText(message.window, message.text);
   if (message.message == wm::kClose) Remove(message.window);
   std::vector<Reaction> matching;
   for (const AttachedReaction& attached : reactions_) {

@@ -34,6 +34,9 @@
 
 namespace napwell::testing {
 
+// WM_SETTEXT: the tree records each SendSetText as this message.
+inline constexpr unsigned kSetTextMessage = 0x000C;
+
 struct WindowMessage {
   WindowHandle window = 0;
   unsigned message = 0;
