@@ -2,8 +2,8 @@
 // line, both as the room timestamps them, over many "adv" commands: in rooms kept short, in a
 // room that fills up to the 250 lines a client keeps, and with the host echoing typed lines
 // 300 ms late (the owner's command and napwell's reply both), where the figure is the time to
-// napwell typing its reply, the echo being the network's. The room lays out its whole transcript for
-// every line it takes, and the longer the transcript the longer napwell's read of it waits for
+// napwell typing its reply, the echo being the network's. The room lays out its whole transcript
+// for every line it takes, and the longer the transcript the longer napwell's read of it waits for
 // that, so the room's own time per line is printed beside each figure.
 // Usage: bench_command_latency [commands per part]   (default 120)
 #include <algorithm>
@@ -66,8 +66,8 @@ class Owner {
         std::fprintf(stderr, "no reply in %s\n", room_name.c_str());
         return false;
       }
-      samples.latencies_ms.push_back(
-          (replies->first.Microseconds() - command_->Microseconds()) / 1000.0);
+      samples.latencies_ms.push_back((replies->first.Microseconds() - command_->Microseconds()) /
+                                     1000.0);
       samples.pair_gaps_ms.push_back(
           (replies->second.Microseconds() - replies->first.Microseconds()) / 1000.0);
     }
@@ -92,11 +92,11 @@ class Owner {
       }
       const long long command_us = command->Microseconds();
       to_typed.latencies_ms.push_back((typed->Microseconds() - command_us) / 1000.0);
-      to_typed.pair_gaps_ms.push_back(
-          (second_typed->Microseconds() - typed->Microseconds()) / 1000.0);
+      to_typed.pair_gaps_ms.push_back((second_typed->Microseconds() - typed->Microseconds()) /
+                                      1000.0);
       to_shown.latencies_ms.push_back((shown->Microseconds() - command_us) / 1000.0);
-      to_shown.pair_gaps_ms.push_back(
-          (second_shown->Microseconds() - shown->Microseconds()) / 1000.0);
+      to_shown.pair_gaps_ms.push_back((second_shown->Microseconds() - shown->Microseconds()) /
+                                      1000.0);
     }
     return true;
   }
@@ -127,14 +127,16 @@ void Print(const char* part, Samples samples) {
   for (double latency : latencies) sum += latency;
   std::printf("%s, %zu commands (adv), %s:\n", part, latencies.size(),
               napwell::bench::NapwellExe().c_str());
-  std::printf("  owner's command to napwell's first reply line: median %.1f ms (target: at most "
-              "50 ms), 95th percentile %.1f ms (target: at most 100 ms)\n",
-              Percentile(latencies, 0.5), Percentile(latencies, 0.95));
+  std::printf(
+      "  owner's command to napwell's first reply line: median %.1f ms (target: at most "
+      "50 ms), 95th percentile %.1f ms (target: at most 100 ms)\n",
+      Percentile(latencies, 0.5), Percentile(latencies, 0.95));
   std::printf("  mean %.1f ms, min %.1f ms, max %.1f ms\n",
               sum / static_cast<double>(latencies.size()), latencies.front(), latencies.back());
-  std::printf("  the room's own time per line (napwell's second adv line after its first): "
-              "median %.1f ms, 95th percentile %.1f ms\n",
-              Percentile(gaps, 0.5), Percentile(gaps, 0.95));
+  std::printf(
+      "  the room's own time per line (napwell's second adv line after its first): "
+      "median %.1f ms, 95th percentile %.1f ms\n",
+      Percentile(gaps, 0.5), Percentile(gaps, 0.95));
 }
 
 int Run(int commands) {

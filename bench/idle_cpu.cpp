@@ -44,9 +44,10 @@ int Run(int seconds) {
   }
 
   Measured processes[] = {
-      {"napwell.exe", napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
-      {"practice room", napwell::bench::FindProcessByCommandLine(room.process().pid(),
-                                                                 "practice_room.exe")},
+      {"napwell.exe",
+       napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
+      {"practice room",
+       napwell::bench::FindProcessByCommandLine(room.process().pid(), "practice_room.exe")},
       {"wineserver", napwell::bench::FindWineServer(e2e::WinePrefixPath())},
   };
   for (Measured& process : processes) {
@@ -74,9 +75,8 @@ int Run(int seconds) {
                 phase, elapsed, napwell::bench::NapwellExe().c_str());
     for (const Measured& process : processes) {
       const double used = process.after - process.before;
-      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n",
-                  process.name, static_cast<int>(*process.pid), used * 60 / elapsed,
-                  100 * used / elapsed,
+      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n", process.name,
+                  static_cast<int>(*process.pid), used * 60 / elapsed, 100 * used / elapsed,
                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
     }
   }

@@ -89,8 +89,7 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
 // the watched room is the first MDI child, one lookup under the MDI area found last stands for
 // the whole walk; an MDI area that is gone finds nothing there, and the walk is made afresh.
 WindowHandle ScannerCore::LocateWatchedRoom() {
-  if (room_ != 0 &&
-      ops_.FindWindowExA(mdi_area_, 0, client_class::kChild, std::nullopt) == room_) {
+  if (room_ != 0 && ops_.FindWindowExA(mdi_area_, 0, client_class::kChild, std::nullopt) == room_) {
     return room_;
   }
   mdi_area_ = FindMdiArea(ops_);

@@ -36,8 +36,7 @@ using ChatLineHandler = std::function<void(const std::string& speaker, const std
 
 class ScannerCore {
  public:
-  ScannerCore(WindowOps& ops, ChatLineHandler handler)
-      : ops_(ops), handler_(std::move(handler)) {}
+  ScannerCore(WindowOps& ops, ChatLineHandler handler) : ops_(ops), handler_(std::move(handler)) {}
 
   // Begins watching the room found now; everything its first answered read holds is history.
   void Start();

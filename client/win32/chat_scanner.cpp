@@ -49,8 +49,8 @@ ATOM ScannerWindowClass(HINSTANCE instance) {
 Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler)
     : core_(ops, std::move(handler)) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
-  window_ = CheckedStartUp(CreateWindowExW(0, MAKEINTATOM(ScannerWindowClass(instance)), L"", 0, 0, 0, 0, 0, HWND_MESSAGE,
-                                           nullptr, instance, this),
+  window_ = CheckedStartUp(CreateWindowExW(0, MAKEINTATOM(ScannerWindowClass(instance)), L"", 0, 0,
+                                           0, 0, 0, HWND_MESSAGE, nullptr, instance, this),
                            L"create the chat scanner's window");
 }
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "client/send_and_wait.h"
 #include "client/scanner_core.h"
+#include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_event_loop.h"
 #include "tests/unit/fakes/fake_window_tree.h"
@@ -40,8 +40,7 @@ TEST_F(ScannerTest, WhatTheRoomHeldAtStartIsHistoryAndNewLinesAreRaisedOnceInOrd
   client.Say(room, "Buddy", "hi");
   client.Say(room, "User1", "startidle lunch");
   scanner.Poll();
-  EXPECT_EQ(TakeRaised(),
-            (std::vector<ChatLine>{{"Buddy", "hi"}, {"User1", "startidle lunch"}}));
+  EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "hi"}, {"User1", "startidle lunch"}}));
 
   scanner.Poll();
   EXPECT_TRUE(TakeRaised().empty());
@@ -92,13 +91,13 @@ TEST_F(ScannerTest, ACommandRepeatedUntilItFillsTheRoomIsRaisedEveryTime) {
 // transcript may go unanswered. Each row is a script of steps and the lines it must raise.
 struct Step {
   enum Kind {
-    kNapwellSays,    // napwell types a line and reads the room at once
-    kOwnerTypes,     // the owner types a line into the same input box
-    kBuddySays,      // someone else's line, shown at once
+    kNapwellSays,  // napwell types a line and reads the room at once
+    kOwnerTypes,   // the owner types a line into the same input box
+    kBuddySays,    // someone else's line, shown at once
     kPoll,
-    kEcho,           // the host echoes the next `count` typed lines
-    kLoseEcho,       // the host drops the next typed line
-    kReadsFail,      // the transcript stops answering reads
+    kEcho,       // the host echoes the next `count` typed lines
+    kLoseEcho,   // the host drops the next typed line
+    kReadsFail,  // the transcript stops answering reads
     kReadsAnswer,
   } kind;
   std::string text = {};
@@ -139,13 +138,27 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
       case Step::kNapwellSays:
         if (SendChatLine(echo_tree, step.text)) echo_scanner.NoteLineSaid(step.text);
         break;
-      case Step::kOwnerTypes: type(step.text); break;
-      case Step::kBuddySays: echo_client.Say(echo_room, "Buddy", step.text); break;
-      case Step::kPoll: echo_scanner.Poll(); break;
-      case Step::kEcho: echo_client.ReleaseEchoes(echo_room, step.count); break;
-      case Step::kLoseEcho: echo_client.LoseEcho(echo_room); break;
-      case Step::kReadsFail: echo_tree.SetAnswering(echo_room.transcript, false); break;
-      case Step::kReadsAnswer: echo_tree.SetAnswering(echo_room.transcript, true); break;
+      case Step::kOwnerTypes:
+        type(step.text);
+        break;
+      case Step::kBuddySays:
+        echo_client.Say(echo_room, "Buddy", step.text);
+        break;
+      case Step::kPoll:
+        echo_scanner.Poll();
+        break;
+      case Step::kEcho:
+        echo_client.ReleaseEchoes(echo_room, step.count);
+        break;
+      case Step::kLoseEcho:
+        echo_client.LoseEcho(echo_room);
+        break;
+      case Step::kReadsFail:
+        echo_tree.SetAnswering(echo_room.transcript, false);
+        break;
+      case Step::kReadsAnswer:
+        echo_tree.SetAnswering(echo_room.transcript, true);
+        break;
     }
   }
   echo_scanner.Poll();
@@ -158,54 +171,127 @@ const std::vector<std::string> kFullOfAdv = {"adv", "ad 1", "ad 2", "adv", "ad 1
 INSTANTIATE_TEST_SUITE_P(
     Echoes, ScannerEchoTest,
     ::testing::Values(
-        EchoCase{"command typed right after napwell's lines, echoed at once", 250, {}, false,
-                 {{S::kNapwellSays, "one"}, {S::kNapwellSays, "two"}, {S::kOwnerTypes, "adv"},
+        EchoCase{"command typed right after napwell's lines, echoed at once",
+                 250,
+                 {},
+                 false,
+                 {{S::kNapwellSays, "one"},
+                  {S::kNapwellSays, "two"},
+                  {S::kOwnerTypes, "adv"},
                   {S::kPoll}},
                  {"one", "two", "adv"}},
-        EchoCase{"command typed before the echo of napwell's lines, echo after one poll", 250, {},
+        EchoCase{"command typed before the echo of napwell's lines, echo after one poll",
+                 250,
+                 {},
                  true,
-                 {{S::kNapwellSays, "one"}, {S::kNapwellSays, "two"}, {S::kOwnerTypes, "adv"},
-                  {S::kPoll}, {S::kEcho, "", 3}, {S::kPoll}},
+                 {{S::kNapwellSays, "one"},
+                  {S::kNapwellSays, "two"},
+                  {S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kEcho, "", 3},
+                  {S::kPoll}},
                  {"one", "two", "adv"}},
-        EchoCase{"echo after three polls, one line at a time, others speaking meanwhile", 250, {},
+        EchoCase{"echo after three polls, one line at a time, others speaking meanwhile",
+                 250,
+                 {},
                  true,
-                 {{S::kNapwellSays, "one"}, {S::kOwnerTypes, "adv"}, {S::kBuddySays, "hi"},
-                  {S::kPoll}, {S::kPoll}, {S::kPoll}, {S::kEcho}, {S::kPoll}, {S::kEcho}},
+                 {{S::kNapwellSays, "one"},
+                  {S::kOwnerTypes, "adv"},
+                  {S::kBuddySays, "hi"},
+                  {S::kPoll},
+                  {S::kPoll},
+                  {S::kPoll},
+                  {S::kEcho},
+                  {S::kPoll},
+                  {S::kEcho}},
                  {"Buddy: hi", "one", "adv"}},
-        EchoCase{"napwell's lines never echoed: the command after them still counts", 250, {},
+        EchoCase{"napwell's lines never echoed: the command after them still counts",
+                 250,
+                 {},
                  true,
-                 {{S::kNapwellSays, "one"}, {S::kNapwellSays, "two"}, {S::kOwnerTypes, "adv"},
-                  {S::kPoll}, {S::kLoseEcho}, {S::kLoseEcho}, {S::kPoll}, {S::kEcho}},
+                 {{S::kNapwellSays, "one"},
+                  {S::kNapwellSays, "two"},
+                  {S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kLoseEcho},
+                  {S::kLoseEcho},
+                  {S::kPoll},
+                  {S::kEcho}},
                  {"adv"}},
-        EchoCase{"a full room of one command and its answer, echoes after a poll", 6, kFullOfAdv,
+        EchoCase{"a full room of one command and its answer, echoes after a poll",
+                 6,
+                 kFullOfAdv,
                  true,
-                 {{S::kOwnerTypes, "adv"}, {S::kPoll}, {S::kEcho}, {S::kPoll},
-                  {S::kNapwellSays, "ad 1"}, {S::kNapwellSays, "ad 2"}, {S::kPoll}, {S::kPoll},
-                  {S::kEcho}, {S::kPoll}, {S::kEcho}, {S::kPoll}, {S::kOwnerTypes, "adv"},
-                  {S::kPoll}, {S::kEcho}},
+                 {{S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kEcho},
+                  {S::kPoll},
+                  {S::kNapwellSays, "ad 1"},
+                  {S::kNapwellSays, "ad 2"},
+                  {S::kPoll},
+                  {S::kPoll},
+                  {S::kEcho},
+                  {S::kPoll},
+                  {S::kEcho},
+                  {S::kPoll},
+                  {S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kEcho}},
                  {"adv", "ad 1", "ad 2", "adv"}},
         EchoCase{"a full room of one command and its answer, echoed at once, command at once",
-                 6, kFullOfAdv, false,
-                 {{S::kOwnerTypes, "adv"}, {S::kPoll}, {S::kNapwellSays, "ad 1"},
-                  {S::kNapwellSays, "ad 2"}, {S::kOwnerTypes, "adv"}, {S::kPoll},
-                  {S::kNapwellSays, "ad 1"}, {S::kNapwellSays, "ad 2"}},
-                 {"adv", "ad 1", "ad 2", "adv", "ad 1", "ad 2"}},
-        EchoCase{"a full room whose answer never shows: nothing is raised twice", 6, kFullOfAdv,
-                 true,
-                 {{S::kOwnerTypes, "adv"}, {S::kEcho}, {S::kPoll}, {S::kNapwellSays, "ad 1"},
-                  {S::kNapwellSays, "ad 2"}, {S::kPoll}, {S::kLoseEcho}, {S::kLoseEcho},
-                  {S::kPoll}, {S::kPoll}},
-                 {"adv"}},
-        EchoCase{"reads unanswered at start: history is the first answered read", 250,
-                 {"exit", "adv"}, false,
-                 {{S::kPoll}, {S::kBuddySays, "while unanswered"}, {S::kPoll}, {S::kReadsAnswer},
-                  {S::kPoll}, {S::kBuddySays, "after"}},
-                 {"Buddy: after"}, true},
-        EchoCase{"reads unanswered in the middle: what came meanwhile is raised once", 5, {},
+                 6,
+                 kFullOfAdv,
                  false,
-                 {{S::kBuddySays, "before"}, {S::kPoll}, {S::kReadsFail}, {S::kBuddySays, "a"},
-                  {S::kPoll}, {S::kNapwellSays, "b"}, {S::kPoll}, {S::kReadsAnswer},
-                  {S::kPoll}, {S::kPoll}},
+                 {{S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kNapwellSays, "ad 1"},
+                  {S::kNapwellSays, "ad 2"},
+                  {S::kOwnerTypes, "adv"},
+                  {S::kPoll},
+                  {S::kNapwellSays, "ad 1"},
+                  {S::kNapwellSays, "ad 2"}},
+                 {"adv", "ad 1", "ad 2", "adv", "ad 1", "ad 2"}},
+        EchoCase{"a full room whose answer never shows: nothing is raised twice",
+                 6,
+                 kFullOfAdv,
+                 true,
+                 {{S::kOwnerTypes, "adv"},
+                  {S::kEcho},
+                  {S::kPoll},
+                  {S::kNapwellSays, "ad 1"},
+                  {S::kNapwellSays, "ad 2"},
+                  {S::kPoll},
+                  {S::kLoseEcho},
+                  {S::kLoseEcho},
+                  {S::kPoll},
+                  {S::kPoll}},
+                 {"adv"}},
+        EchoCase{"reads unanswered at start: history is the first answered read",
+                 250,
+                 {"exit", "adv"},
+                 false,
+                 {{S::kPoll},
+                  {S::kBuddySays, "while unanswered"},
+                  {S::kPoll},
+                  {S::kReadsAnswer},
+                  {S::kPoll},
+                  {S::kBuddySays, "after"}},
+                 {"Buddy: after"},
+                 true},
+        EchoCase{"reads unanswered in the middle: what came meanwhile is raised once",
+                 5,
+                 {},
+                 false,
+                 {{S::kBuddySays, "before"},
+                  {S::kPoll},
+                  {S::kReadsFail},
+                  {S::kBuddySays, "a"},
+                  {S::kPoll},
+                  {S::kNapwellSays, "b"},
+                  {S::kPoll},
+                  {S::kReadsAnswer},
+                  {S::kPoll},
+                  {S::kPoll}},
                  {"Buddy: before", "Buddy: a", "b"}}),
     [](const ::testing::TestParamInfo<EchoCase>& info) {
       std::string name;
@@ -389,10 +475,9 @@ TEST_F(ScannerTest, AScanInsideAHandlerNeitherRepeatsNorReordersLines) {
   scanner.Poll();
   scanner.Poll();
 
-  EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "one"},
-                                                 {"Buddy", "two"},
-                                                 {"User1", "reply"},
-                                                 {"Buddy", "three"}}));
+  EXPECT_EQ(TakeRaised(),
+            (std::vector<ChatLine>{
+                {"Buddy", "one"}, {"Buddy", "two"}, {"User1", "reply"}, {"Buddy", "three"}}));
 }
 
 TEST_F(ScannerTest, StopForgetsEverythingIncludingLinesNotYetRaised) {
