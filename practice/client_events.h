@@ -1,8 +1,10 @@
 #pragma once
-// What the client's windows tell the practice room.
+// What the client's windows tell the practice room, and what they ask of it.
 #include <windows.h>
 
 #include <string>
+
+#include "practice/reads_as.h"
 
 namespace practice {
 
@@ -17,6 +19,8 @@ class ClientEvents {
   virtual void OnChatInput(RoomWindow& room, const std::string& text) = 0;
   // A room's transcript is about to answer a message of a read; a busy client answers late.
   virtual void OnTranscriptRead(TranscriptMessage message) = 0;
+  // What the rooms' transcripts answer to a read.
+  virtual ReadsAs TranscriptReadsAs() const = 0;
   // The send icon of an instant message window was pressed.
   virtual void OnInstantMessageSend(ImWindow& im, const std::string& text) = 0;
   // An MDI child or a message box is being destroyed; its caption can still be read.

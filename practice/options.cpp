@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "practice/network_commands.h"
+#include "practice/reads_as.h"
 
 namespace practice {
 namespace {
@@ -28,8 +29,8 @@ std::vector<std::string> SplitAtCommas(const std::string& text) {
   return parts;
 }
 
-// The network command an option stands for, or none when the option is not one of them.
-std::optional<Command> NetworkCommand(const std::string& name, const std::string& value) {
+// The behaviour's command an option stands for, or none when the option is not one of them.
+std::optional<Command> BehaviourCommand(const std::string& name, const std::string& value) {
   std::vector<std::string> values = SplitAtCommas(value);
   if (name == "--echo") return Command{"echo", values};
   if (name == "--slowreads") return Command{"slowreads", values};
@@ -39,10 +40,12 @@ std::optional<Command> NetworkCommand(const std::string& name, const std::string
     return Command{"lose", values};
   }
   if (name == "--lose-next") return Command{"lose", {"next", value}};
+  if (name == "--reads-as") return Command{"readsas", {value}};
   return std::nullopt;
 }
 
-bool IsValidNetworkCommand(const Command& command) {
+bool IsValidBehaviourCommand(const Command& command) {
+  if (command.verb == "readsas") return ParseReadsAs(command.args).has_value();
   if (command.verb == "echo") return ParseEcho(command.args).has_value();
   if (command.verb == "lose") return ParseLoss(command.args).has_value();
   if (command.verb == "slowreads") {
@@ -67,9 +70,9 @@ std::variant<Options, std::string> ParseOptions(const std::vector<std::string>& 
       options.signon = value;
     } else if (name == "--room") {
       options.rooms.push_back(value);
-    } else if (std::optional<Command> command = NetworkCommand(name, value)) {
-      if (!IsValidNetworkCommand(*command)) return "bad value after " + name + ": " + value;
-      options.network.push_back(std::move(*command));
+    } else if (std::optional<Command> command = BehaviourCommand(name, value)) {
+      if (!IsValidBehaviourCommand(*command)) return "bad value after " + name + ": " + value;
+      options.behaviours.push_back(std::move(*command));
     } else {
       return "unknown option " + name;
     }

@@ -5,12 +5,14 @@
 //   --size W,H                the frame's size in pixels (default 500,740)
 //   --signon NAME             sign on at start
 //   --room NAME               open a chat room at start (may be given more than once)
-// and the network's behaviours (see network_commands.h), each the command run at start:
+// and the client's behaviours, each the command run at start: the network's (network_commands.h)
 //   --echo MS[,MAX]           "echo MS [MAX]"
 //   --lose PERCENT[,SEED]     "lose rate PERCENT [SEED]"
 //   --lose-next N             "lose next N"
 //   --slowreads MS[,SECONDS]  "slowreads MS [SECONDS]": slow from the first read on
 //   --hang SECONDS[,AFTER]    "hang SECONDS [AFTER]"
+// and what its transcripts answer to a read (reads_as.h)
+//   --reads-as markup|rendered  "readsas markup|rendered" (default markup)
 #include <string>
 #include <variant>
 #include <vector>
@@ -26,7 +28,7 @@ struct Options {
   int height = 740;
   std::string signon;
   std::vector<std::string> rooms;
-  std::vector<Command> network;  // in the order given
+  std::vector<Command> behaviours;  // in the order given
 };
 
 // The options, or a text that says what is wrong.

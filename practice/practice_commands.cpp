@@ -32,6 +32,8 @@
 //   reads                       replies "reads LENGTHS TEXTS": how many WM_GETTEXTLENGTH and
 //                               WM_GETTEXT the rooms' transcripts have answered, late ones too
 //   hang SECONDS [AFTER]        the window thread answers nothing for SECONDS seconds
+//   readsas markup|rendered     what the transcripts answer to a read: the lines as said (the
+//                               default) or rendered as a person sees them (see reads_as.h)
 //   help                        replies with this list, one "help" event a line
 //   quit                        closes the room and ends the program
 // Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; typed ROOM SPEAKER TEXT MICROSECONDS
@@ -49,6 +51,7 @@
 #include "practice/event_output.h"
 #include "practice/im_window.h"
 #include "practice/practice_room.h"
+#include "practice/reads_as.h"
 #include "practice/room_window.h"
 #include "practice/window_list.h"
 
@@ -79,6 +82,7 @@ constexpr char kHelp[] =
     "slowreads MS [SECONDS]    (transcripts answer reads MS ms late; slowreads 0: at once)\n"
     "reads    (how many WM_GETTEXTLENGTH and WM_GETTEXT the transcripts answered)\n"
     "hang SECONDS [AFTER]    (the client answers nothing for SECONDS seconds)\n"
+    "readsas markup|rendered    (reads of a transcript get the lines as said or rendered)\n"
     "help\nquit";
 
 }  // namespace
@@ -164,6 +168,12 @@ void PracticeRoom::RunCommand(const Command& command) {
     if (const std::optional<std::string> error = ApplyFault(faults_, args)) ReportError(*error);
   } else if (verb == "reads") {
     EmitEvent({"reads", std::to_string(lengths_answered_), std::to_string(texts_answered_)});
+  } else if (verb == "readsas") {
+    if (const std::optional<ReadsAs> reads_as = ParseReadsAs(args)) {
+      reads_as_ = *reads_as;
+    } else {
+      ReportError("readsas takes markup or rendered");
+    }
   } else if (verb == "echo" || verb == "lose" || verb == "slowreads" || verb == "hang") {
     RunNetworkCommand(command);
   } else if (verb == "help") {

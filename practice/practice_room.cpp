@@ -53,7 +53,7 @@ HWND PracticeRoom::Create(HINSTANCE instance, const Options& options) {
   ShowWindow(frame_, SW_SHOW);
   for (const std::string& room : options.rooms) OpenRoom(room);
   if (!options.signon.empty()) SignOn(options.signon);
-  for (const Command& command : options.network) RunCommand(command);
+  for (const Command& command : options.behaviours) RunCommand(command);
   return frame_;
 }
 

@@ -18,6 +18,7 @@
 #include "practice/host_echo.h"
 #include "practice/network_commands.h"
 #include "practice/options.h"
+#include "practice/reads_as.h"
 #include "practice/side_panel.h"
 
 namespace practice {
@@ -30,6 +31,7 @@ class PracticeRoom final : public ClientEvents {
 
   void OnChatInput(RoomWindow& room, const std::string& text) override;
   void OnTranscriptRead(TranscriptMessage message) override;
+  ReadsAs TranscriptReadsAs() const override { return reads_as_; }
   void OnInstantMessageSend(ImWindow& im, const std::string& text) override;
   void OnWindowGone(HWND window) override;
 
@@ -94,6 +96,7 @@ class PracticeRoom final : public ClientEvents {
   Faults faults_;
   HostEcho echo_;
   SlowReads slow_reads_;
+  ReadsAs reads_as_ = ReadsAs::Markup;
   // The transcript messages answered so far, for the "reads" command.
   unsigned long long lengths_answered_ = 0;
   unsigned long long texts_answered_ = 0;

@@ -16,6 +16,7 @@
 #include "practice/keywords.h"
 #include "practice/network_commands.h"
 #include "practice/options.h"
+#include "practice/reads_as.h"
 #include "practice/room_transcript.h"
 
 namespace practice {
@@ -75,6 +76,7 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
       {"lose rate 30 7", "lose", {"rate", "30", "7"}},
       {"hang 3", "hang", {"3"}},
       {"shown", "shown", {}},
+      {"readsas rendered", "readsas", {"rendered"}},
   };
   for (const CommandCase& c : cases) {
     const auto parsed = ParseCommand(c.line);
@@ -87,7 +89,7 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
 
 TEST(Command, MalformedLinesAreRefusedWithAReason) {
   for (const char* line : {"shout Bob hi", "say Bob", "signon", "signoff now", "say Bob \\q",
-                           "Say Bob hi", "type", "typein Den", "hang"}) {
+                           "Say Bob hi", "type", "typein Den", "hang", "readsas"}) {
     EXPECT_TRUE(std::holds_alternative<std::string>(ParseCommand(line))) << line;
   }
 }
@@ -369,7 +371,7 @@ TEST(Options, PlaceSizeNameAndRooms) {
   EXPECT_EQ(options.height, 500);
   EXPECT_EQ(options.signon, "Tarvish");
   EXPECT_EQ(options.rooms, (std::vector<std::string>{"Lobby", "Den"}));
-  EXPECT_TRUE(options.network.empty());
+  EXPECT_TRUE(options.behaviours.empty());
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"--at", "600"},
                                               {"--at", "6,7,8"},
                                               {"--room"},
@@ -378,14 +380,14 @@ TEST(Options, PlaceSizeNameAndRooms) {
   }
 }
 
-struct NetworkOptionCase {
+struct BehaviourOptionCase {
   std::vector<std::string> args;
   const char* verb;  // of the command the option stands for; nullptr: refused
   std::vector<std::string> command_args;
 };
 
-TEST(Options, NetworkOptionsStandForTheirCommandsRunAtStart) {
-  const NetworkOptionCase cases[] = {
+TEST(Options, BehaviourOptionsStandForTheirCommandsRunAtStart) {
+  const BehaviourOptionCase cases[] = {
       {{"--echo", "300"}, "echo", {"300"}},
       {{"--echo", "50,1500"}, "echo", {"50", "1500"}},
       {{"--lose", "30"}, "lose", {"rate", "30"}},
@@ -394,31 +396,47 @@ TEST(Options, NetworkOptionsStandForTheirCommandsRunAtStart) {
       {{"--slowreads", "1500,20"}, "slowreads", {"1500", "20"}},
       {{"--slowreads", "1500"}, "slowreads", {"1500"}},
       {{"--hang", "5,30"}, "hang", {"5", "30"}},
+      {{"--reads-as", "rendered"}, "readsas", {"rendered"}},
+      {{"--reads-as", "markup"}, "readsas", {"markup"}},
       {{"--echo", "1500,50"}, nullptr, {}},
       {{"--echo", "50,"}, nullptr, {}},
       {{"--lose", "130"}, nullptr, {}},
       {{"--lose-next", "0"}, nullptr, {}},
       {{"--slowreads", "1500,0"}, nullptr, {}},
       {{"--hang", "0"}, nullptr, {}},
+      {{"--reads-as", "Rendered"}, nullptr, {}},
+      {{"--reads-as", "markup,rendered"}, nullptr, {}},
+      {{"--reads-as", ""}, nullptr, {}},
   };
-  for (const NetworkOptionCase& c : cases) {
+  for (const BehaviourOptionCase& c : cases) {
     const auto parsed = ParseOptions(c.args);
     if (c.verb == nullptr) {
       EXPECT_TRUE(std::holds_alternative<std::string>(parsed)) << c.args[0] << " " << c.args[1];
       continue;
     }
     ASSERT_TRUE(std::holds_alternative<Options>(parsed)) << c.args[0] << " " << c.args[1];
-    const std::vector<Command>& network = std::get<Options>(parsed).network;
-    ASSERT_EQ(network.size(), 1u) << c.args[0];
-    EXPECT_EQ(network[0].verb, c.verb) << c.args[1];
-    EXPECT_EQ(network[0].args, c.command_args) << c.args[1];
+    const std::vector<Command>& behaviours = std::get<Options>(parsed).behaviours;
+    ASSERT_EQ(behaviours.size(), 1u) << c.args[0];
+    EXPECT_EQ(behaviours[0].verb, c.verb) << c.args[1];
+    EXPECT_EQ(behaviours[0].args, c.command_args) << c.args[1];
   }
-  const auto both = ParseOptions({"--lose-next", "1", "--echo", "400", "--room", "Lobby"});
-  ASSERT_TRUE(std::holds_alternative<Options>(both));
-  const std::vector<Command>& network = std::get<Options>(both).network;
-  ASSERT_EQ(network.size(), 2u);
-  EXPECT_EQ(network[0].verb, "lose") << "in the order given";
-  EXPECT_EQ(network[1].verb, "echo");
+  const auto three = ParseOptions(
+      {"--lose-next", "1", "--reads-as", "rendered", "--echo", "400", "--room", "Lobby"});
+  ASSERT_TRUE(std::holds_alternative<Options>(three));
+  const std::vector<Command>& behaviours = std::get<Options>(three).behaviours;
+  ASSERT_EQ(behaviours.size(), 3u);
+  EXPECT_EQ(behaviours[0].verb, "lose") << "in the order given";
+  EXPECT_EQ(behaviours[1].verb, "readsas");
+  EXPECT_EQ(behaviours[2].verb, "echo");
+}
+
+TEST(ReadsAs, MarkupOrRenderedAndNothingElse) {
+  EXPECT_EQ(ParseReadsAs({"markup"}), ReadsAs::Markup);
+  EXPECT_EQ(ParseReadsAs({"rendered"}), ReadsAs::Rendered);
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{}, {"RENDERED"}, {"html"}, {"rendered", "markup"}, {" markup"}}) {
+    EXPECT_FALSE(ParseReadsAs(bad)) << bad.size();
+  }
 }
 
 }  // namespace
