@@ -3,8 +3,10 @@
 #   - the CPU of one WaitSeconds(1) next to a busy event-pump loop (bench_wait_cost.exe, win64);
 #   - the time from an owner's command in the room to napwell's first reply line;
 #   - the CPU napwell uses while idling with its scanner watching a full 250-line room;
-#   - what one scanner poll costs over a full room of short and of 64 KiB lines (natively).
-# The last two run the win64 napwell.exe beside the practice room under Wine, driven from Linux.
+#   - what one scanner poll costs over a full room of short and of 64 KiB lines (natively);
+#   - what reading one line's markup costs, ordinary and hostile lines of up to 64 KiB (natively).
+# The second and third run the win64 napwell.exe beside the practice room under Wine, driven from
+# Linux.
 # Builds nothing: run scripts/build.sh first (or give the directory that holds the native, win32
 # and win64 build trees). Uses $DISPLAY when set, else an Xvfb display of its own.
 # With a fourth argument, the path of another build's win64 napwell.exe (the one before a change),
@@ -20,7 +22,7 @@ other_exe=${4:-}
 native=$(realpath -m "$build/native")
 win64=$(realpath -m "$build/win64")
 for needed in "$native/bench/bench_command_latency" "$native/bench/bench_idle_cpu" \
-              "$native/bench/bench_scanner_poll_cost" \
+              "$native/bench/bench_scanner_poll_cost" "$native/bench/bench_markup_cost" \
               "$native/tests/e2e/prepare_wine_prefix" "$win64/bench/bench_wait_cost.exe" \
               "$win64/app/napwell.exe" "$win64/practice/practice_room.exe"; do
   [ -x "$needed" ] || { echo "missing $needed: run scripts/build.sh first" >&2; exit 1; }
@@ -80,3 +82,6 @@ done
 echo
 echo "== one scanner poll over a full room"
 "$native/bench/bench_scanner_poll_cost"
+echo
+echo "== reading one line's markup"
+"$native/bench/bench_markup_cost"
