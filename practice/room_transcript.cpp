@@ -2,7 +2,16 @@
 
 #include <algorithm>
 
+#include "core/chat_markup.h"
+
 namespace practice {
+namespace {
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+}  // namespace
 
 std::string RemoveLineBreaks(std::string_view text) {
   std::string out;
@@ -14,23 +23,41 @@ std::string RemoveLineBreaks(std::string_view text) {
 }
 
 void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
-  std::string line(speaker);
-  line += ":\t";
-  line += text;
-  line += "\r\n";
-  text_ += line;
+  Line line;
+  line.said.append(speaker).append(":\t").append(text).append(kLineEnd);
+  line.rendered.append(to_utf8_(speaker))
+      .append(":\t")
+      .append(napwell::DisplayedText(to_utf8_(text)))
+      .append(kLineEnd);
+  text_ += line.said;
   lines_.push_back(std::move(line));
   ++added_;
   if (lines_.size() > kKeptLines) {
-    text_.erase(0, lines_.front().size());
+    text_.erase(0, lines_.front().said.size());
     lines_.pop_front();
   }
 }
 
+std::string RoomTranscript::RenderedText() const {
+  std::size_t size = 0;
+  for (const Line& line : lines_) size += line.rendered.size();
+  std::string text;
+  text.reserve(size);
+  for (const Line& line : lines_) text += line.rendered;
+  return text;
+}
+
 std::string RoomTranscript::ShownLine(std::size_t index, std::size_t max_line_bytes) const {
-  const std::string& line = lines_[index];
-  const std::size_t length = line.size() - 2;  // without its CR LF
-  std::string shown = length <= max_line_bytes ? line : line.substr(0, max_line_bytes) + "...\r\n";
+  const std::string& line = lines_[index].rendered;
+  const std::size_t length = line.size() - kLineEnd.size();
+  std::string shown;
+  if (length <= max_line_bytes) {
+    shown = line;
+  } else {
+    std::size_t cut = max_line_bytes;
+    while (cut > 0 && ContinuesACharacter(line[cut])) --cut;
+    shown.append(line, 0, cut).append("...").append(kLineEnd);
+  }
   std::replace(shown.begin(), shown.end(), '\0', ' ');
   return shown;
 }

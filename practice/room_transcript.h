@@ -1,6 +1,7 @@
 #pragma once
 // What a chat room shows: its lines as "NAME:\tTEXT\r\n", oldest first, the newest 250 kept.
-// Text is in ANSI bytes, as the room's windows receive it.
+// Text is in ANSI bytes, as the room's windows receive it; each line is also kept rendered, as a
+// person sees it in a client (core/chat_markup.h), in UTF-8, the markup module's text.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
@@ -15,20 +16,35 @@ std::string RemoveLineBreaks(std::string_view text);
 class RoomTranscript {
  public:
   static constexpr std::size_t kKeptLines = 250;
+  // From the room's ANSI code page to UTF-8.
+  using ToUtf8 = std::string (*)(std::string_view ansi);
+
+  explicit RoomTranscript(ToUtf8 to_utf8) : to_utf8_(to_utf8) {}
 
   // Adds a line; the parts hold no line breaks (see RemoveLineBreaks).
   void Add(std::string_view speaker, std::string_view text);
+  // The kept lines as said, markup and all.
   const std::string& Text() const { return text_; }
-  // Kept line `index` (0 is the oldest kept) as a person sees it: cut after max_line_bytes bytes
-  // and marked "...", since laying out one line of many kilobytes takes a multi-line edit control
-  // seconds; a NUL, which ends the text an edit control is given, shows as a space.
+  // The kept lines as a person sees them, "NAME:\tTEXT\r\n" with TEXT rendered: without its tags,
+  // its entities decoded. UTF-8.
+  std::string RenderedText() const;
+  // Kept line `index` (0 is the oldest kept) rendered, as a box shows it: cut after at most
+  // max_line_bytes bytes (at the start of a character) and marked "...", since laying out one line
+  // of many kilobytes takes a multi-line edit control seconds; a NUL, which ends the text an edit
+  // control is given, shows as a space. UTF-8.
   std::string ShownLine(std::size_t index, std::size_t max_line_bytes) const;
   std::size_t LineCount() const { return lines_.size(); }
   // Every line ever added: the kept ones are those numbered from AddedCount() - LineCount() on.
   std::uint64_t AddedCount() const { return added_; }
 
  private:
-  std::deque<std::string> lines_;
+  struct Line {
+    std::string said;      // ANSI
+    std::string rendered;  // UTF-8
+  };
+
+  ToUtf8 to_utf8_;
+  std::deque<Line> lines_;
   std::string text_;
   std::uint64_t added_ = 0;
 };

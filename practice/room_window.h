@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/win32/text_conversion.h"
 #include "practice/client_events.h"
 #include "practice/mdi_child.h"
 #include "practice/room_transcript.h"
@@ -16,7 +17,10 @@ namespace practice {
 class RoomWindow final : public MdiChild {
  public:
   RoomWindow(ClientEvents& events, std::string name)
-      : events_(events), name_(std::move(name)), transcript_box_(transcript_, events) {}
+      : events_(events),
+        name_(std::move(name)),
+        transcript_(napwell::AnsiToUtf8),
+        transcript_box_(transcript_, events) {}
 
   const std::string& name() const { return name_; }
   const std::string& TranscriptText() const { return transcript_.Text(); }

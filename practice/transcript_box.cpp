@@ -55,11 +55,11 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_GETTEXTLENGTH:
       events_.OnTranscriptRead(TranscriptMessage::Length);
-      return static_cast<LRESULT>(WideText().size());
+      return static_cast<LRESULT>(AnswerText().size());
     case WM_GETTEXT: {
       if (wparam == 0) return 0;
       events_.OnTranscriptRead(TranscriptMessage::Text);
-      const std::wstring& text = WideText();
+      const std::wstring& text = AnswerText();
       const std::size_t copied = std::min<std::size_t>(text.size(), wparam - 1);
       auto* buffer = reinterpret_cast<wchar_t*>(lparam);
       text.copy(buffer, copied);
@@ -78,16 +78,19 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   return subclass_.CallOwnProcedure(box_, message, wparam, lparam);
 }
 
-const std::wstring& TranscriptBox::WideText() {
-  if (wide_text_stale_) {
-    wide_text_ = napwell::AnsiToWide(lines_.Text());
-    wide_text_stale_ = false;
+const std::wstring& TranscriptBox::AnswerText() {
+  const ReadsAs reads_as = events_.TranscriptReadsAs();
+  if (answer_stale_ || reads_as != answer_as_) {
+    answer_text_ = reads_as == ReadsAs::Rendered ? napwell::Utf8ToWide(lines_.RenderedText())
+                                                 : napwell::AnsiToWide(lines_.Text());
+    answer_as_ = reads_as;
+    answer_stale_ = false;
   }
-  return wide_text_;
+  return answer_text_;
 }
 
 void TranscriptBox::LinesAdded() {
-  wide_text_stale_ = true;
+  answer_stale_ = true;
   if (refresh_pending_) return;
   const ULONGLONG since_shown = GetTickCount64() - last_shown_ms_;
   if (since_shown >= kRefreshMs) {
@@ -126,7 +129,7 @@ void TranscriptBox::ShowNow() {
 
   std::wstring added;
   for (std::uint64_t number = std::max(shown_end_, first_kept); number < end; ++number) {
-    const std::wstring line = napwell::AnsiToWide(
+    const std::wstring line = napwell::Utf8ToWide(
         lines_.ShownLine(static_cast<std::size_t>(number - first_kept), kShownLineBytes));
     shown_lengths_.push_back(line.size());
     added += line;

@@ -1,11 +1,14 @@
 #pragma once
 // A chat room's transcript box, its first "RICHCNTL". WM_GETTEXTLENGTH and WM_GETTEXT are answered
 // from the room's lines, whole, as the client's automation reads them, once the client lets the
-// read through (ClientEvents::OnTranscriptRead). What the box shows follows the lines at most every
-// 100 ms, so that a flood does not spend the room's time laying out text nobody can read that fast,
-// and only by what changed: new lines are appended at the end and dropped ones cut from the start,
-// each line as RoomTranscript::ShownLine shows it. Setting the whole text again would lay out a
-// full transcript anew for every line, a tenth of a second or more under Wine.
+// read through (ClientEvents::OnTranscriptRead): as said or rendered, as the client answers reads
+// (ClientEvents::TranscriptReadsAs). What the box shows follows the lines at most every 100 ms, so
+// that a flood does not spend the room's time laying out text nobody can read that fast, and only
+// by what changed: new lines are appended at the end and dropped ones cut from the start, each line
+// as RoomTranscript::ShownLine shows it, rendered. The box is a plain multi-line edit control,
+// which cannot colour or set the face of a run of text: it shows the rendered text alone. Setting
+// the whole text again would lay out a full transcript anew for every line, a tenth of a second or
+// more under Wine.
 #include <windows.h>
 
 #include <cstddef>
@@ -15,6 +18,7 @@
 
 #include "base/win32/window_object.h"
 #include "practice/client_events.h"
+#include "practice/reads_as.h"
 #include "practice/room_transcript.h"
 
 namespace practice {
@@ -35,7 +39,8 @@ class TranscriptBox {
  private:
   static LRESULT CALLBACK Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  const std::wstring& WideText();
+  // The text a read gets, converted once for all the reads until the lines or the setting change.
+  const std::wstring& AnswerText();
   void ShowNow();
   void ReplaceShown(std::size_t from, std::size_t to, const std::wstring& text);
 
@@ -44,8 +49,9 @@ class TranscriptBox {
   const RoomTranscript& lines_;
   ClientEvents& events_;
   HWND box_ = nullptr;
-  std::wstring wide_text_;
-  bool wide_text_stale_ = false;
+  std::wstring answer_text_;
+  ReadsAs answer_as_ = ReadsAs::Markup;
+  bool answer_stale_ = false;
   bool refresh_pending_ = false;
   ULONGLONG last_shown_ms_ = 0;
   std::uint64_t shown_end_ = 0;            // the number of the line after the last one shown

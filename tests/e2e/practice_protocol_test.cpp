@@ -5,6 +5,7 @@
 #include <chrono>
 #include <set>
 #include <string>
+#include <string_view>
 #include <variant>
 
 #include "practice/command.h"
@@ -94,28 +95,83 @@ TEST(Command, MalformedLinesAreRefusedWithAReason) {
   }
 }
 
-TEST(RoomTranscript, KeepsTheNewest250LinesOldestFirst) {
-  RoomTranscript transcript;
-  for (int n = 1; n <= 260; ++n) transcript.Add("Bob", "line " + std::to_string(n));
-  EXPECT_EQ(transcript.LineCount(), 250u);
-  EXPECT_TRUE(transcript.Text().starts_with("Bob:\tline 11\r\nBob:\tline 12\r\n"));
-  EXPECT_TRUE(transcript.Text().ends_with("Bob:\tline 260\r\n"));
+// The room's code page in these tests: Latin-1, whose bytes are the first 256 code points
+// (Windows-1252 differs from it only from 0x80 to 0x9F).
+std::string Latin1ToUtf8(std::string_view latin1) {
+  std::string utf8;
+  for (const char c : latin1) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      utf8 += c;
+    } else {
+      utf8 += static_cast<char>(0xC0 | (byte >> 6));
+      utf8 += static_cast<char>(0x80 | (byte & 0x3F));
+    }
+  }
+  return utf8;
 }
 
-TEST(RoomTranscript, ShownLinesAreCutAtTheLimitWhileTheTextKeepsThemWhole) {
-  RoomTranscript transcript;
-  transcript.Add("Bob", "12345");
-  transcript.Add("Ann", "1234");
-  transcript.Add("Cy", std::string("a\0b", 3));
-  EXPECT_EQ(transcript.ShownLine(0, 9), "Bob:\t1234...\r\n");
-  EXPECT_EQ(transcript.ShownLine(1, 9), "Ann:\t1234\r\n");
-  EXPECT_EQ(transcript.ShownLine(0, 10), "Bob:\t12345\r\n");
-  EXPECT_EQ(transcript.ShownLine(2, 9), "Cy:\ta b\r\n") << "a NUL would end the text shown";
-  EXPECT_EQ(transcript.Text(), std::string("Bob:\t12345\r\nAnn:\t1234\r\nCy:\ta\0b\r\n", 32));
+TEST(RoomTranscript, KeepsTheNewest250LinesOldestFirstAsSaidAndRendered) {
+  RoomTranscript transcript(Latin1ToUtf8);
+  for (int n = 1; n <= 260; ++n) transcript.Add("Bob", "<b>line " + std::to_string(n) + "</b>");
+  EXPECT_EQ(transcript.LineCount(), 250u);
+  EXPECT_TRUE(transcript.Text().starts_with("Bob:\t<b>line 11</b>\r\nBob:\t<b>line 12</b>\r\n"));
+  EXPECT_TRUE(transcript.Text().ends_with("Bob:\t<b>line 260</b>\r\n"));
+  EXPECT_TRUE(transcript.RenderedText().starts_with("Bob:\tline 11\r\nBob:\tline 12\r\n"));
+  EXPECT_TRUE(transcript.RenderedText().ends_with("Bob:\tline 260\r\n"));
+  EXPECT_EQ(transcript.RenderedText().size(), transcript.Text().size() - 250 * 7);
+}
+
+// Lines said in the room's code page, kept as said and rendered in UTF-8.
+TEST(RoomTranscript, EachLineIsRenderedFromTheRoomsCodePageIntoUtf8) {
+  RoomTranscript transcript(Latin1ToUtf8);
+  transcript.Add("Ren\xe9", "<font face=arial>caf\xe9 &amp; <i>tea</i>&#x263A;</font>");
+  transcript.Add("Bob", "a < b, <3 &bogus; &#0;");
+  transcript.Add("Cy", "<font color=#ff0000></font>");
+  EXPECT_EQ(transcript.Text(),
+            "Ren\xe9:\t<font face=arial>caf\xe9 &amp; <i>tea</i>&#x263A;</font>\r\n"
+            "Bob:\ta < b, <3 &bogus; &#0;\r\n"
+            "Cy:\t<font color=#ff0000></font>\r\n");
+  const std::string rendered =
+      "Ren\xC3\xA9:\tcaf\xC3\xA9 & tea\xE2\x98\xBA\r\n"
+      "Bob:\ta < b, <3 &bogus; &#0;\r\n"
+      "Cy:\t\r\n";
+  EXPECT_EQ(transcript.RenderedText(), rendered);
+  EXPECT_EQ(
+      transcript.ShownLine(0, 1000) + transcript.ShownLine(1, 1000) + transcript.ShownLine(2, 1000),
+      rendered);
+}
+
+struct ShownLineCase {
+  const char* name;
+  std::string text;   // said by "Bob"
+  std::size_t limit;  // bytes of a shown line
+  std::string shown;
+};
+
+TEST(RoomTranscript, ShownLinesAreRenderedThenCutAtTheLimitOnACharactersStart) {
+  const ShownLineCase cases[] = {
+      {"under the limit", "12345", 10, "Bob:\t12345\r\n"},
+      {"cut", "12345", 9, "Bob:\t1234...\r\n"},
+      {"markup past the limit, its text under it", "<b><i><u>12345</u></i></b>", 10,
+       "Bob:\t12345\r\n"},
+      {"rendered text past the limit", "<b>12345</b>", 9, "Bob:\t1234...\r\n"},
+      // "ab\xC3\xA9" in UTF-8: a cut after 8 bytes would split the character.
+      {"a two-byte character at the cut", "ab\xe9", 8, "Bob:\tab...\r\n"},
+      {"a two-byte character just before the cut", "ab\xe9", 9, "Bob:\tab\xC3\xA9\r\n"},
+      {"a three-byte character at the cut", "a&#x263A;", 8, "Bob:\ta...\r\n"},
+      {"a NUL, which would end the text shown", std::string("a\0b", 3), 10, "Bob:\ta b\r\n"},
+  };
+  for (const ShownLineCase& c : cases) {
+    RoomTranscript transcript(Latin1ToUtf8);
+    transcript.Add("Bob", c.text);
+    EXPECT_EQ(transcript.ShownLine(0, c.limit), c.shown) << c.name;
+    EXPECT_EQ(transcript.Text(), "Bob:\t" + c.text + "\r\n") << c.name << ": kept whole";
+  }
 }
 
 TEST(RoomTranscript, LinesAreNumberedSoThatADisplayFindsTheNewOnesAndTheDroppedOnes) {
-  RoomTranscript transcript;
+  RoomTranscript transcript(Latin1ToUtf8);
   EXPECT_EQ(transcript.AddedCount(), 0u);
   for (int n = 1; n <= 260; ++n) transcript.Add("Bob", std::to_string(n));
   EXPECT_EQ(transcript.AddedCount(), 260u);

@@ -216,6 +216,8 @@ bool PracticeRoomDriver::Hang(std::chrono::seconds length) {
   return false;
 }
 
+bool PracticeRoomDriver::SetReadsAs(const std::string& mode) { return Command("readsas " + mode); }
+
 std::optional<TranscriptReads> PracticeRoomDriver::ReadsAnswered() {
   const std::optional<Event> reply = Reply("reads", "reads");
   if (!reply) return std::nullopt;

@@ -82,6 +82,9 @@ class PracticeRoomDriver {
   // answers nothing until its "unhung" event; commands sent meanwhile are handled after it, so
   // Command() returns only then.
   bool Hang(std::chrono::seconds length);
+  // What the rooms' transcripts answer to a read from now on: "markup", the lines as said, or
+  // "rendered", as a person sees them (practice/reads_as.h; the option --reads-as from the start).
+  bool SetReadsAs(const std::string& mode);
   // How many WM_GETTEXTLENGTH and WM_GETTEXT the rooms' transcripts have answered so far, late
   // ones too; none when the room did not reply.
   std::optional<TranscriptReads> ReadsAnswered();

@@ -1,11 +1,15 @@
 #pragma once
 // A test's world with the practice room alone: the room "Lobby" open, nobody signed on, and a way
 // to read its transcript from another process with a time limit, as a client's automation does.
+// A fixture for a room that behaves otherwise from the start passes the options, e.g.
+// PracticeRoomFixture({"--reads-as", "rendered"}).
 #include <gtest/gtest.h>
 
 #include <charconv>
 #include <chrono>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "practice/escaping.h"
 #include "tests/e2e/session.h"
@@ -21,7 +25,15 @@ struct TranscriptRead {
 
 class PracticeRoomFixture : public ::testing::Test {
  protected:
-  void SetUp() override { room_ = &session_.StartPracticeRoom({"--room", "Lobby"}); }
+  // The room's options besides "--room Lobby".
+  explicit PracticeRoomFixture(std::vector<std::string> options = {})
+      : options_(std::move(options)) {}
+
+  void SetUp() override {
+    std::vector<std::string> args{"--room", "Lobby"};
+    args.insert(args.end(), options_.begin(), options_.end());
+    room_ = &session_.StartPracticeRoom(args);
+  }
 
   // The room's transcript read by practice/transcript_reader.exe, each message waiting at most
   // the time limit.
@@ -48,6 +60,7 @@ class PracticeRoomFixture : public ::testing::Test {
     return read;
   }
 
+  std::vector<std::string> options_;
   Session session_;
   PracticeRoomDriver* room_ = nullptr;
 };

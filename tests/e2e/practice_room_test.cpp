@@ -1,6 +1,6 @@
 // The practice room itself, as the other end-to-end tests rely on it: its transcript under a
-// flood, what its transcript box shows and what that costs, its faults, its report of the
-// display's windows, and real pointer input.
+// flood, what its transcript box shows and what that costs, what reads of the transcript get (as
+// said or rendered), its faults, its report of the display's windows, and real pointer input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -122,6 +122,55 @@ TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
   EXPECT_EQ(room_->Shown(), lines.Newest250Shown());
   EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
   EXPECT_EQ(room_->Transcript(), lines.Newest250());
+}
+
+// A line with the client's markup, a character of the room's code page (Windows-1252's 0x9B is
+// "›") and entities, as said and as a person sees it, in the room's code page.
+const std::string kMarkup =
+    "<font color=#000000 face=arial><sub>'</sub>-<sup>\x9b</sup> caf&#233; &amp; tea</font>";
+const std::string kRendered = "'-\x9b caf\xe9 & tea";
+
+TEST_F(PracticeRoom, ReadsGetTheLinesAsSaidOrRenderedAsSetWhileTheBoxShowsThemRendered) {
+  ASSERT_TRUE(room_->Command("say Ann " + practice::EscapeBytes(kMarkup)));
+  ASSERT_TRUE(room_->Command("say Bob plain"));
+  const std::string said = "Ann:\t" + kMarkup + "\r\nBob:\tplain\r\n";
+  const std::string rendered = "Ann:\t" + kRendered + "\r\nBob:\tplain\r\n";
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, said) << "as said by default";
+  EXPECT_EQ(room_->Shown(), rendered);
+
+  ASSERT_TRUE(room_->SetReadsAs("rendered"));
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered);
+  EXPECT_EQ(room_->Shown(), rendered);
+  EXPECT_EQ(room_->Transcript(), said) << "the transcript command keeps to the lines as said";
+
+  ASSERT_TRUE(room_->SetReadsAs("markup"));
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, said)
+      << "with no line said since, the setting alone changes the answer";
+}
+
+class PracticeRoomReadingRendered : public e2e::PracticeRoomFixture {
+ protected:
+  PracticeRoomReadingRendered() : PracticeRoomFixture({"--reads-as", "rendered"}) {}
+};
+
+TEST_F(PracticeRoomReadingRendered, ReadsGetTheNewest250LinesRenderedFromTheStart) {
+  ASSERT_TRUE(room_->Command("say Ann " + practice::EscapeBytes(kMarkup)));
+  ASSERT_TRUE(room_->Command("flood 249 Bob <i>line</i>"));
+  ASSERT_TRUE(room_->WaitFor("flooded", {"249"}));
+  std::string said = "Ann:\t" + kMarkup + "\r\n";
+  std::string rendered = "Ann:\t" + kRendered + "\r\n";
+  for (int n = 1; n <= 249; ++n) {
+    said += "Bob:\t<i>line</i>" + std::to_string(n) + "\r\n";
+    rendered += "Bob:\tline" + std::to_string(n) + "\r\n";
+  }
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered);
+  EXPECT_EQ(room_->Shown(), rendered);
+  EXPECT_EQ(room_->Transcript(), said);
+
+  ASSERT_TRUE(room_->Command("say Cy <b>last</b>"));  // Ann's line leaves the 250
+  rendered = rendered.substr(rendered.find("\r\n") + 2) + "Cy:\tlast\r\n";
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered);
+  EXPECT_EQ(room_->Shown(), rendered);
 }
 
 TEST_F(PracticeRoom, FloodLeavesTheNewest250LinesWhichAnotherProcessReadsAtOnce) {
