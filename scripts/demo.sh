@@ -21,8 +21,12 @@
 #   NAPWELL_DEMO_SLOWREADS=MS[,SECONDS]   --slowreads: the transcript answers each read MS ms late
 #   NAPWELL_DEMO_HANG=SECONDS[,AFTER]     --hang: the room answers nothing for SECONDS seconds,
 #                                         AFTER seconds after it started
+# And what the room's transcript answers to napwell's reads (practice/reads_as.h):
+#   NAPWELL_DEMO_READS_AS=markup|rendered --reads-as: the lines as said, markup and all (the
+#                                         default), or rendered, as a person sees them
 # e.g. NAPWELL_DEMO_ECHO=50,1500 NAPWELL_DEMO_LOSE=10 scripts/demo.sh. With a display the same
-# behaviours can be switched at any time with the room's commands (echo, lose, slowreads, hang).
+# behaviours can be switched at any time with the room's commands (echo, lose, slowreads, hang,
+# readsas).
 # The scripted visit goes on past a line that was lost or did not come within a minute.
 set -euo pipefail
 repo=$(cd "$(dirname "$0")/.." && pwd)
@@ -42,7 +46,12 @@ export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 
 say() { echo "demo: $*"; }
 
-room_args=(--room Lobby --signon "$owner")
+reads_as=${NAPWELL_DEMO_READS_AS:-markup}
+case $reads_as in
+  markup | rendered) ;;
+  *) echo "demo: NAPWELL_DEMO_READS_AS is markup or rendered, not \"$reads_as\"" >&2; exit 2 ;;
+esac
+room_args=(--room Lobby --signon "$owner" --reads-as "$reads_as")
 [ -n "${NAPWELL_DEMO_ECHO:-}" ] && room_args+=(--echo "$NAPWELL_DEMO_ECHO")
 [ -n "${NAPWELL_DEMO_LOSE:-}" ] && room_args+=(--lose "$NAPWELL_DEMO_LOSE")
 [ -n "${NAPWELL_DEMO_LOSE_NEXT:-}" ] && room_args+=(--lose-next "$NAPWELL_DEMO_LOSE_NEXT")
