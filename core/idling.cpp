@@ -17,6 +17,7 @@ void Idling::Increment(IdleCounter counter) {
 }
 
 void Idling::StartIdling(Trigger trigger) {
+  if (listener_ != nullptr) listener_->IdlingStarted();
   if (trigger == Trigger::MainWindowButton) {
     window_.SetBoxesReadOnly(true);
     window_.SetBoxesTextColour(BoxTextColour::Grey);
@@ -37,6 +38,7 @@ void Idling::StopIdling(Trigger trigger) {
   window_.SetCounter(IdleCounter::Minutes, "0");
   window_.SetCounter(IdleCounter::Hours, "0");
   window_.SetCounter(IdleCounter::Days, "0");
+  if (listener_ != nullptr) listener_->IdlingStopped();
 }
 
 void Idling::CountIdleMinute() {

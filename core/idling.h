@@ -16,9 +16,20 @@ inline constexpr std::string_view kHoursPerDay = "24";
 // The counter text plus one, as plain decimal text; text that is not a number counts as 0.
 std::string AddOne(const std::string& counter);
 
+// Told when idling starts and when it stops, from the buttons or from the room.
+class IdlingListener {
+ public:
+  virtual ~IdlingListener() = default;
+  virtual void IdlingStarted() = 0;
+  virtual void IdlingStopped() = 0;
+};
+
 class Idling {
  public:
   Idling(MainWindow& window, Announcer& announcer) : window_(window), announcer_(announcer) {}
+  // Told at the start of StartIdling, before the announcement whose pause runs other handlers, and
+  // at the very end of StopIdling, when the counters are back at 0; nullptr tells no one.
+  void SetListener(IdlingListener* listener) { listener_ = listener; }
   void StartIdling(Trigger trigger);
   void StopIdling(Trigger trigger);
   void CountIdleMinute();
@@ -28,6 +39,7 @@ class Idling {
 
   MainWindow& window_;
   Announcer& announcer_;
+  IdlingListener* listener_ = nullptr;
 };
 
 }  // namespace napwell

@@ -1,6 +1,8 @@
 #pragma once
 // The interfaces through which the core reaches everything else. All text is UTF-8.
+#include <cstddef>
 #include <string>
+#include <vector>
 
 namespace napwell {
 
@@ -59,6 +61,30 @@ class ChatClient {
   virtual std::string ReadSignedOnName() = 0;
   virtual void SetInstantMessagesOn() = 0;
   virtual void SetInstantMessagesOff() = 0;
+};
+
+// A room line that called the owner while napwell idled.
+struct AwayLine {
+  std::string time;  // the local time it came, "HH:MM"
+  std::string room;
+  std::string speaker;
+  std::string text;  // as displayed, without markup
+  friend bool operator==(const AwayLine&, const AwayLine&) = default;
+};
+
+// The away window: shows the lines that called the owner while idling, oldest first, and how many
+// older ones did not fit.
+class AwayWindow {
+ public:
+  virtual ~AwayWindow() = default;
+  virtual void ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) = 0;
+};
+
+// The local time of day, "HH:MM".
+class LocalClock {
+ public:
+  virtual ~LocalClock() = default;
+  virtual std::string TimeOfDay() = 0;
 };
 
 class Program {

@@ -7,7 +7,9 @@
 namespace napwell {
 namespace {
 
+using testing::CoreEvent;
 using testing::CoreEvents;
+using testing::CounterSet;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
 using testing::LinesSaid;
@@ -153,6 +155,34 @@ TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
             (std::vector<std::string>{kStart + " napwell by tarvish, started.",
                                       kStart + " napwell by tarvish, stopped.",
                                       kStart + " (u: sam)", kStart + " (u: sam) (r: lunch)"}));
+}
+
+// Notes how many events had happened at each call.
+class EventCountingListener : public IdlingListener {
+ public:
+  explicit EventCountingListener(const CoreEvents& events) : events_(events) {}
+  void IdlingStarted() override { started_at.push_back(events_.size()); }
+  void IdlingStopped() override { stopped_at.push_back(events_.size()); }
+
+  std::vector<std::size_t> started_at;
+  std::vector<std::size_t> stopped_at;
+
+ private:
+  const CoreEvents& events_;
+};
+
+TEST_F(IdlingTest, TellsItsListenerBeforeAnythingOnStartAndAfterEverythingOnStop) {
+  EventCountingListener listener(room.events);
+  idling.SetListener(&listener);
+  idling.StartIdling(Trigger::MainWindowButton);
+  idling.CountIdleMinute();
+  EXPECT_EQ(listener.started_at, std::vector<std::size_t>{0});
+  EXPECT_TRUE(listener.stopped_at.empty());
+
+  idling.StopIdling(Trigger::MainWindowButton);
+  EXPECT_EQ(listener.stopped_at, std::vector<std::size_t>{room.events.size()});
+  EXPECT_EQ(room.events.back(), (CoreEvent{CounterSet{IdleCounter::Days, "0"}}));
+  EXPECT_EQ(listener.started_at.size(), 1u);
 }
 
 }  // namespace

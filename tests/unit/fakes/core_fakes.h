@@ -128,6 +128,28 @@ class FakeClient : public ChatClient {
   CoreEvents& log_;
 };
 
+class FakeLocalClock : public LocalClock {
+ public:
+  std::string TimeOfDay() override { return time; }
+
+  std::string time = "09:30";
+};
+
+// Records what each ShowAwayLines showed.
+class FakeAwayWindow : public AwayWindow {
+ public:
+  struct Shown {
+    std::vector<AwayLine> lines;
+    std::size_t dropped = 0;
+    bool operator==(const Shown&) const = default;
+  };
+  void ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) override {
+    shown.push_back({lines, dropped});
+  }
+
+  std::vector<Shown> shown;
+};
+
 // Ending the program unwinds to the test as this exception.
 struct ProgramEnded {};
 

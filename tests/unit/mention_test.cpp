@@ -1,0 +1,59 @@
+#include "core/mention.h"
+
+#include <gtest/gtest.h>
+
+namespace napwell {
+namespace {
+
+TEST(CallsOwner, FindsTheNameOrTheHandleAsAWholeWordInAnyCaseWithOrWithoutSpaces) {
+  const struct {
+    const char* name;
+    const char* text;
+    const char* signed_on;
+    const char* handle;
+    bool calls;
+  } cases[] = {
+      {"the name as written", "hi Sleepy Sam", "Sleepy Sam", "", true},
+      {"the name without its spaces", "hi sleepysam", "Sleepy Sam", "", true},
+      {"the name in capitals", "SLEEPY SAM come back", "Sleepy Sam", "", true},
+      {"the name run together in mixed case", "where is SleepySam?", "Sleepy Sam", "", true},
+      {"a name without spaces", "yo TARVISH", "tarvish", "", true},
+      {"a Latin-1 capital in the name", "\xC3\xA9mile?", "\xC3\x89mile", "", true},
+      {"the name at the start", "sleepy sam: you there", "Sleepy Sam", "", true},
+      {"the name at the end", "bye sleepy sam", "Sleepy Sam", "", true},
+      {"the name alone", "Sleepy Sam", "Sleepy Sam", "", true},
+      {"spaces around the name do not count", "hi tarvish!", " Tarvish ", "", true},
+      {"the name inside a longer word", "sleepysamson is here", "Sleepy Sam", "", false},
+      {"the name after a letter", "mrsleepy sam", "Sleepy Sam", "", false},
+      {"the name before a digit", "tarvish2 is here", "tarvish", "", false},
+      {"the name before a character outside ASCII", "tarvish\xC3\xA9", "tarvish", "", false},
+      {"only part of the name", "hi sleepy", "Sleepy Sam", "", false},
+      {"the name with its spaces moved", "sleep ysam", "Sleepy Sam", "", false},
+      {"the handle", "lunch, sam?", "Sleepy Sam", "sam", true},
+      {"the handle in capitals", "SAM!", "Sleepy Sam", "sam", true},
+      {"the handle after @", "@sam back yet", "", "sam", true},
+      {"the handle before a comma", "sam, you there", "", "sam", true},
+      {"the handle in brackets", "ask (sam)", "", "sam", true},
+      {"the handle between quotes and dots", "...'Sam'...", "", "sam", true},
+      {"the handle with spaces, without them", "hi bigsam", "", "Big Sam", true},
+      {"the handle inside a longer word", "samwise is here", "Sleepy Sam", "sam", false},
+      {"the handle at a word's end", "the flotsam", "", "sam", false},
+      {"the handle found later as a word", "samwise and sam", "", "sam", true},
+      {"a handle of punctuation needs no boundary", "hey x:-)y", "", ":-)", true},
+      {"a handle of two characters", "hi al", "", "al", true},
+      {"a one-letter handle", "a b c s", "", "s", false},
+      {"a one-letter handle between spaces", "hi s", "", " s ", false},
+      {"a one-character handle of two bytes", "\xC3\xA9 ok", "", "\xC3\xA9", false},
+      {"an empty handle", "anyone here", "", "", false},
+      {"a handle of spaces", "a   b", "", "   ", false},
+      {"an empty name calls nothing", "hi there", "", "", false},
+      {"a name of spaces", "a  b", "  ", "", false},
+      {"neither", "hi all", "Sleepy Sam", "sam", false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(CallsOwner(c.text, c.signed_on, c.handle), c.calls) << c.name;
+  }
+}
+
+}  // namespace
+}  // namespace napwell
