@@ -1,5 +1,6 @@
 #include "app/napwell_app.h"
 
+#include "core/chat_markup.h"
 #include "core/linker.h"
 
 namespace napwell {
@@ -27,10 +28,16 @@ NapwellApp::NapwellApp(HINSTANCE instance)
                       .exit_clicked = [this] { UnloadLinker(linker_window_, announcer_); }}),
       interpreter_({main_window_, linker_window_, commands_window_, client_, program_}, announcer_,
                    idling_),
-      scanner_(ops_, [this](const std::string& speaker, const std::string& text) {
-        interpreter_.HandleChatLine(speaker, text);
+      away_window_(resources_, loop_, [this] { away_watch_.Clear(); }),
+      away_watch_(main_window_, client_, clock_, away_window_),
+      scanner_(ops_, [this](const ScannedLine& line) {
+        away_watch_.OnChatLine(line.speaker, line.text, line.echo, line.room);
+        interpreter_.HandleChatLine(line.speaker, line.text,
+                                    line.echo ? SaidBy::Napwell : SaidBy::Person);
       }) {
-  room_.OnLineSaid([this](const std::string& line) { scanner_.NoteLineSaid(line); });
+  idling_.SetListener(&away_watch_);
+  room_.OnLineSaid(
+      [this](const std::string& line) { scanner_.NoteLineSaid(line, DisplayedText(line)); });
 }
 
 void NapwellApp::Run() {

@@ -1,17 +1,20 @@
 #pragma once
-// napwell's parts and how they are wired: the client adapters, the three windows, the core and the
-// chat scanner.
+// napwell's parts and how they are wired: the client adapters, the four windows, the core, the
+// away log and the chat scanner.
 #include <windows.h>
 
 #include "app/client_chat_room.h"
 #include "app/exit_process_program.h"
+#include "app/local_clock.h"
 #include "app/window_chat_client.h"
 #include "client/win32/chat_scanner.h"
 #include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "core/announcements.h"
+#include "core/away_watch.h"
 #include "core/idling.h"
 #include "core/interpreter.h"
+#include "ui/win32/away_window.h"
 #include "ui/win32/commands_window.h"
 #include "ui/win32/linker_window.h"
 #include "ui/win32/main_window.h"
@@ -44,6 +47,9 @@ class NapwellApp {
   LinkerWindowView linker_window_;
   ExitProcessProgram program_;
   ChatCommandInterpreter interpreter_;
+  SystemLocalClock clock_;
+  AwayWindowView away_window_;
+  AwayWatch away_watch_;
   Win32ChatScanner scanner_;
 };
 

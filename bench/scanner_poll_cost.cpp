@@ -8,12 +8,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "client/scanner_core.h"
+#include "client/scanner_poller.h"
 #include "tests/unit/fakes/fake_client_windows.h"
+#include "tests/unit/fakes/fake_poll_timer.h"
 
 namespace {
 
-using napwell::ScannerCore;
+using napwell::ScannerPoller;
 using napwell::testing::FakeClientWindows;
 using napwell::testing::FakeRoom;
 using napwell::testing::FakeWindowTree;
@@ -39,14 +40,16 @@ void Measure(const RoomKind& kind, int polls) {
   int serial = 0;
   for (std::size_t i = 0; i < kRoomLines; ++i) client.Say(room, "owner", LineText(kind, serial++));
   std::size_t raised = 0;
-  ScannerCore scanner(tree, [&](const std::string&, const std::string&) { ++raised; });
+  napwell::testing::FakePollTimer timer;
+  ScannerPoller scanner(
+      tree, [&](const napwell::ScannedLine&) { ++raised; }, timer);
   scanner.Start();
 
   std::chrono::steady_clock::duration spent{};
   for (int i = 0; i < polls; ++i) {
     client.Say(room, "owner", LineText(kind, serial++));
     const auto started = std::chrono::steady_clock::now();
-    scanner.Poll();
+    scanner.OnPollTimer();
     spent += std::chrono::steady_clock::now() - started;
   }
   const double ms = std::chrono::duration<double, std::milli>(spent).count() / polls;

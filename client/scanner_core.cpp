@@ -10,11 +10,8 @@
 namespace napwell {
 
 void ScannerCore::Start() {
-  unraised_.clear();
-  awaiting_echo_.clear();
+  Stop();
   watching_ = true;
-  room_ = 0;
-  last_read_.reset();
   Read();
 }
 
@@ -26,18 +23,13 @@ void ScannerCore::Stop() {
   awaiting_echo_.clear();
 }
 
-void ScannerCore::NoteLineSaid(const std::string& text) {
+void ScannerCore::NoteLineSaid(const std::string& text, const std::string& displayed) {
   if (!watching_) return;
   // Lines the client lost are never seen; the oldest are forgotten.
   constexpr std::size_t kMostAwaited = 16;
   if (awaiting_echo_.size() == kMostAwaited) awaiting_echo_.pop_front();
-  awaiting_echo_.push_back(text);
+  awaiting_echo_.push_back({text, displayed});
   Read();
-}
-
-void ScannerCore::Poll() {
-  Read();
-  RaiseQueuedLines();
 }
 
 bool ScannerCore::Read() {
@@ -50,6 +42,7 @@ bool ScannerCore::Read() {
   if (room == 0) return true;
   if (room != room_) {
     room_ = room;
+    room_caption_ = ReadWindowCaption(ops_, room);
     transcript_ = FindTranscript(ops_, room);
     last_read_.reset();
   }
@@ -77,9 +70,13 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
   for (std::size_t i = *first_new; i < current.size(); ++i) {
     if (std::optional<ChatLine> line = ParseChatLine(current[i])) {
       // Echoes come in the order typed: lines typed before this one and still awaited are lost.
-      const auto echoed = std::find(awaiting_echo_.begin(), awaiting_echo_.end(), line->text);
-      if (echoed != awaiting_echo_.end()) awaiting_echo_.erase(awaiting_echo_.begin(), echoed + 1);
-      unraised_.push_back(std::move(*line));
+      const auto echoed =
+          std::find_if(awaiting_echo_.begin(), awaiting_echo_.end(), [&](const TypedLine& typed) {
+            return line->text == typed.text || line->text == typed.displayed;
+          });
+      const bool echo = echoed != awaiting_echo_.end();
+      if (echo) awaiting_echo_.erase(awaiting_echo_.begin(), echoed + 1);
+      unraised_.push_back({std::move(line->speaker), std::move(line->text), echo, room_caption_});
     }
   }
 }
@@ -100,9 +97,9 @@ WindowHandle ScannerCore::LocateWatchedRoom() {
 
 void ScannerCore::RaiseQueuedLines() {
   while (watching_ && !unraised_.empty()) {
-    const ChatLine line = std::move(unraised_.front());
+    const ScannedLine line = std::move(unraised_.front());
     unraised_.pop_front();
-    handler_(line.speaker, line.text);
+    handler_(line);
   }
 }
 

@@ -15,8 +15,9 @@
 //   whole periods between two reads cannot be seen. So the room is read again right after napwell
 //   types a line (NoteLineSaid): a client that shows the line at once then shows it one read at a
 //   time, and the command said after it is read on its own. Until its line shows, the scanner
-//   tells that it awaits an echo, so that it can be read more often meanwhile; that is all the
-//   lines napwell typed are used for.
+//   tells that it awaits an echo, so that it can be read more often meanwhile, and the line that
+//   shows it is raised marked as an echo. A client may show a line as typed, with its markup, or
+//   as a person reads it: either text is its echo.
 // - A handler may pause and so run a poll inside itself. Lines are queued as they are read and
 //   taken off the queue before they are raised, so nested polls neither repeat nor reorder them.
 #include <deque>
@@ -31,8 +32,18 @@
 
 namespace napwell {
 
-// The chat-line event: a complete line said in the watched room.
-using ChatLineHandler = std::function<void(const std::string& speaker, const std::string& text)>;
+// A complete line said in the watched room, as the scanner raises it.
+struct ScannedLine {
+  std::string speaker;
+  std::string text;
+  // The line shows one that napwell typed: its own line, never the owner's command.
+  bool echo = false;
+  // The caption of the room it was said in.
+  std::string room;
+};
+
+// The chat-line event.
+using ChatLineHandler = std::function<void(const ScannedLine& line)>;
 
 class ScannerCore {
  public:
@@ -42,16 +53,15 @@ class ScannerCore {
   void Start();
   // Forgets the room, its lines and every line not yet raised.
   void Stop();
-  // Read, then RaiseQueuedLines.
-  void Poll();
   // Reads the room found now and queues its new lines; does nothing unless started. False when a
-  // room was found but its transcript did not answer in time.
+  // room was found but its transcript gave no read: it did not answer in time, or answered
+  // without the lines it had.
   bool Read();
   // Raises the queued lines, oldest first, until the queue is empty or watching stops.
   void RaiseQueuedLines();
-  // napwell has typed the line into the room: reads the room at once (queueing, not raising), and
-  // awaits the line's echo until a line of that text shows.
-  void NoteLineSaid(const std::string& text);
+  // napwell has typed the line into the room, as typed and as a person reads it: reads the room at
+  // once (queueing, not raising), and awaits the line's echo until a line of either text shows.
+  void NoteLineSaid(const std::string& text, const std::string& displayed);
   // Whether a line napwell typed has not shown yet (it may never show: the client can lose it).
   bool AwaitingEcho() const { return !awaiting_echo_.empty(); }
   bool watching() const { return watching_; }
@@ -71,9 +81,15 @@ class ScannerCore {
   std::optional<std::vector<std::string>> last_read_;
   // The text of that read.
   std::string last_text_;
-  std::deque<ChatLine> unraised_;
-  // Texts napwell typed that have not shown yet, oldest first.
-  std::deque<std::string> awaiting_echo_;
+  // The caption of room_, read when it was found.
+  std::string room_caption_;
+  std::deque<ScannedLine> unraised_;
+  // Lines napwell typed that have not shown yet, oldest first: as typed, and as read.
+  struct TypedLine {
+    std::string text;
+    std::string displayed;
+  };
+  std::deque<TypedLine> awaiting_echo_;
 };
 
 }  // namespace napwell

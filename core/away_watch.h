@@ -21,8 +21,11 @@ class AwayWatch : public IdlingListener {
   // A line the scanner read in `room`; `echo` when napwell typed it itself.
   void OnChatLine(const std::string& speaker, const std::string& text, bool echo,
                   const std::string& room);
-  // The away window's "x".
-  void Clear() { log_.Clear(); }
+  // The away window's "x": the lines it shows are gone. While idling, the log already holds the
+  // lines of a new away, which the window does not show yet; they stay.
+  void Clear() {
+    if (!idling_) log_.Clear();
+  }
 
  private:
   MainWindow& main_window_;

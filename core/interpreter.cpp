@@ -18,8 +18,9 @@ bool ChatCommandInterpreter::IsOwner(const std::string& speaker) {
   return !owner.empty() && LowerScreenName(speaker) == owner;
 }
 
-void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const std::string& text) {
-  if (!IsOwner(speaker) || text.empty()) return;
+void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const std::string& text,
+                                            SaidBy said_by) {
+  if (said_by == SaidBy::Napwell || !IsOwner(speaker) || text.empty()) return;
   const std::string word = HeadWord(text);
   if (word == "minimize") {
     ports_.main_window.Minimize();

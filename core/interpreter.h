@@ -16,6 +16,9 @@ struct InterpreterPorts {
   Program& program;
 };
 
+// Who typed a line of the room: a person, or napwell itself (the echo of a line it said).
+enum class SaidBy { Person, Napwell };
+
 // The line's first word: everything before the first space, or the whole line.
 std::string HeadWord(const std::string& line);
 
@@ -23,7 +26,9 @@ class ChatCommandInterpreter {
  public:
   ChatCommandInterpreter(InterpreterPorts ports, Announcer& announcer, Idling& idling)
       : ports_(ports), announcer_(announcer), idling_(idling) {}
-  void HandleChatLine(const std::string& speaker, const std::string& text);
+  // A line napwell said is never a command, though its text may begin with one's word (an ascii
+  // set to "adv" in a client that shows lines without their markup): it would answer itself.
+  void HandleChatLine(const std::string& speaker, const std::string& text, SaidBy said_by);
 
  private:
   bool IsOwner(const std::string& speaker);

@@ -6,7 +6,8 @@
 # With a display ($DISPLAY) the two programs open there: play the room with its panel, or type the
 # room's commands (e.g. "say Tarvish startidle", "help") here; closing the room ends the demo.
 # Without a display, or with --headless, they run on Xvfb through a short scripted visit: the
-# owner signs on, visitors talk, the owner gives napwell a few chat commands; then the room's
+# owner signs on, visitors talk, the owner gives napwell a few chat commands and idles a while
+# (two visitors call the owner meanwhile, so the away window shows when idling stops); then the room's
 # transcript is printed and a screenshot saved (its path is printed).
 # The builds must exist: WIN32_DIR (napwell.exe, default build/win32, or $NAPWELL_WIN32_DIR) and
 # WIN64_DIR (the practice room, default build/win64, or $NAPWELL_WIN64_DIR). The demo's Wine prefix
@@ -163,10 +164,14 @@ if [ "$has_napwell" -eq 1 ]; then
   command "say $owner startidle"
   await "napwell by tarvish, started." || true
   await "(u: " || true  # the started line's status line, a second after it
+  # Two lines that call the owner: the away window lists them once idling stops.
   command "say Visitor $owner is idling, it seems"
+  command "say Pal ${owner,,}, lunch later?"
+  command "say Visitor nobody else here"
   command "say $owner stopidle"
   await "napwell by tarvish, stopped." || true
   await "(u: " 2 || true
+  sleep 1  # the away window shows right after the stopped pair
 else
   command "say Visitor nobody answers"
 fi

@@ -1,38 +1,41 @@
 #pragma once
-// The chat scanner on a window timer: a message-only window of its own polls the scanner core
-// every 100 ms, and 100 ms after a read the client was slow to answer. A handler that pauses runs
-// the pump, so a poll can run inside a handler.
-#include "client/scanner_core.h"
+// The chat scanner on a window timer: a message-only window of its own receives the poll timer's
+// ticks. A handler that pauses runs the pump, so a poll can run inside a handler.
+#include <cstdint>
+#include <string>
+
+#include "client/poll_timer.h"
+#include "client/scanner_poller.h"
 #include "client/window_ops.h"
 
 struct HWND__;
 
 namespace napwell {
 
-class Win32ChatScanner final {
+class Win32ChatScanner final : private PollTimer {
  public:
   Win32ChatScanner(WindowOps& ops, ChatLineHandler handler);
-  ~Win32ChatScanner();
+  ~Win32ChatScanner() override;
   Win32ChatScanner(const Win32ChatScanner&) = delete;
   Win32ChatScanner& operator=(const Win32ChatScanner&) = delete;
 
-  // Takes its first reading at once, then polls every 100 ms.
+  // Ends napwell when the system gives it no timer: it is part of starting napwell.
   void Start();
-  void Stop();
-  // napwell typed the line into the room: read at once, then more often until it shows.
-  void NoteLineSaid(const std::string& text);
-  void OnPollTimer();
+  void Stop() { poller_.Stop(); }
+  void NoteLineSaid(const std::string& text, const std::string& displayed) {
+    poller_.NoteLineSaid(text, displayed);
+  }
+  void OnPollTimer() { poller_.OnPollTimer(); }
   // Its message-only window, which polls.
   HWND__* window() const { return window_; }
 
  private:
-  ScannerCore core_;
-  HWND__* window_ = nullptr;
-  // Sets the poll timer to the period unless it runs with it already and need not restart.
-  void ArmPollTimer(unsigned interval_ms, bool restart);
+  bool Arm(unsigned interval_ms) override;
+  void Disarm() override;
+  std::uint32_t NowMs() override;
 
-  unsigned long last_line_said_ms_ = 0;
-  unsigned armed_interval_ms_ = 0;  // 0 while the timer is off
+  HWND__* window_ = nullptr;
+  ScannerPoller poller_;
 };
 
 }  // namespace napwell

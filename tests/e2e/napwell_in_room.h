@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "practice/escaping.h"
@@ -25,10 +26,14 @@ inline constexpr std::chrono::seconds kNapwellStartTimeout{90};
 
 class NapwellInRoom : public ::testing::Test {
  protected:
-  explicit NapwellInRoom(int dpi = kHarnessDpi) : session_(dpi) {}
+  // More options of the practice room may follow the room and the sign-on.
+  explicit NapwellInRoom(int dpi = kHarnessDpi, std::vector<std::string> room_options = {})
+      : session_(dpi), room_options_(std::move(room_options)) {}
 
   void SetUp() override {
-    room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
+    std::vector<std::string> options = {"--room", "Lobby", "--signon", kOwner};
+    options.insert(options.end(), room_options_.begin(), room_options_.end());
+    room_ = &session_.StartPracticeRoom(options);
     napwell_ = &session_.StartNapwell();
     const std::optional<Event> loaded = NextLine(kNapwellStartTimeout);
     ASSERT_TRUE(loaded) << "napwell said nothing";
@@ -104,6 +109,7 @@ class NapwellInRoom : public ::testing::Test {
   }
 
   Session session_;
+  std::vector<std::string> room_options_;
   PracticeRoomDriver* room_ = nullptr;
   ChildProcess* napwell_ = nullptr;
 };

@@ -23,6 +23,8 @@ TwipPoint ClientSizeTwips(NapwellWindow which) {
       return {1815, 1335};
     case NapwellWindow::Commands:
       return {1815, 1020};
+    case NapwellWindow::Away:
+      return {1815, 2700};
   }
   return {};
 }

@@ -1,5 +1,5 @@
 #pragma once
-// napwell's three windows as the practice room's window list shows them, and points of their
+// napwell's four windows as the practice room's window list shows them, and points of their
 // client areas, given in twips as napwell lays them out, on the screen in pixels.
 #include <optional>
 #include <vector>
@@ -15,7 +15,7 @@ inline constexpr double kTwipsPerInch = 1440;
 // Twips to whole pixels, as napwell rounds them.
 int TwipsToPixels(double twips, int dpi = kHarnessDpi);
 
-enum class NapwellWindow { Main, Linker, Commands };
+enum class NapwellWindow { Main, Linker, Commands, Away };
 
 // A place inside a window's client area, in twips.
 struct TwipPoint {

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string text = input.ConsumeRandomLengthString(64);
     owner_spoke = owner_spoke || (!client.signed_on.empty() &&
                                   LowerScreenName(speaker) == LowerScreenName(client.signed_on));
-    core.interpreter.HandleChatLine(speaker, text);
+    core.interpreter.HandleChatLine(speaker, text, SaidBy::Person);
   };
   try {
     while (input.remaining_bytes() > 0) {

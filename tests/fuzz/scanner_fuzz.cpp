@@ -74,9 +74,7 @@ class Client {
         kept_(kept),
         hold_echoes_(hold_echoes),
         windows_(tree_),
-        scanner_(tree_, [this](const std::string& speaker, const std::string& text) {
-          OnLine(speaker, text);
-        }) {
+        scanner_(tree_, [this](const ScannedLine& line) { OnLine(line.speaker, line.text); }) {
     first_ = OpenRoom();
   }
 
@@ -88,7 +86,7 @@ class Client {
       SetAnswering(room, true);
       while (!room.typed.empty()) Echo(room);
     }
-    Read([this] { scanner_.Poll(); });
+    Read([this] { Poll(); });
     Require(raised_ == expected_);
   }
 
@@ -139,6 +137,12 @@ class Client {
     after.push_back(line);
     if (after.size() > kept_) after.erase(after.begin());
     return Indistinct(*last_read_, after);
+  }
+
+  // A tick of the scanner's timer, as the program runs it.
+  void Poll() {
+    scanner_.Read();
+    scanner_.RaiseQueuedLines();
   }
 
   // Lets the scanner take an answered read, so that the next line joins up with it.
@@ -195,7 +199,7 @@ class Client {
       if (front->shown.size() > kept_) front->shown.erase(front->shown.begin());
     }
     if (by_napwell) {
-      if (SendChatLine(tree_, text)) Read([&] { scanner_.NoteLineSaid(text); });
+      if (SendChatLine(tree_, text)) Read([&] { scanner_.NoteLineSaid(text, text); });
     } else {
       tree_.SendSetText(front != nullptr ? front->windows.input_box : 0, text);
       tree_.SendMessageA(front != nullptr ? front->windows.input_box : 0, wm::kChar, 13, 0);
@@ -243,7 +247,7 @@ class Client {
         Type(false);
         break;
       case 4:
-        Read([this] { scanner_.Poll(); });
+        Read([this] { Poll(); });
         break;
       case 5:
         if (front != nullptr && !front->typed.empty()) Echo(*front);

@@ -154,6 +154,18 @@ TEST_F(AwayWatchTest, TheLogStaysUntilClearedAndAnotherStopThenShowsNothing) {
   EXPECT_EQ(away.shown.size(), 2u);
 }
 
+TEST_F(AwayWatchTest, ClosingTheWindowOfTheLastAwayWhileIdlingAgainLosesNoNewLine) {
+  watch.IdlingStarted();
+  Say("Ann", "sleepy sam, first time");
+  watch.IdlingStopped();
+  watch.IdlingStarted();
+  Say("Bob", "sleepy sam, second time");
+  watch.Clear();
+  watch.IdlingStopped();
+  ASSERT_EQ(away.shown.size(), 2u);
+  EXPECT_EQ(away.shown[1], (Shown{{Line("Bob", "sleepy sam, second time")}, 0}));
+}
+
 TEST_F(AwayWatchTest, AStartFromOffBeginsANewLogAndAStartWhileIdlingKeepsIt) {
   watch.IdlingStarted();
   Say("Ann", "sleepy sam, first time");

@@ -16,7 +16,7 @@ const std::string kStart = kHeader + "<sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
 class InterpreterTest : public ::testing::Test, protected FakeCore {
  protected:
   void Say(const std::string& speaker, const std::string& text) {
-    interpreter.HandleChatLine(speaker, text);
+    interpreter.HandleChatLine(speaker, text, SaidBy::Person);
   }
 };
 
@@ -40,6 +40,14 @@ TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
     Say(speaker, text);
     EXPECT_EQ(room.events, CoreEvents{SignedOnNameRead{}})
         << speaker << ": " << text << " (the name is read for every line, and nothing else done)";
+  }
+}
+
+TEST_F(InterpreterTest, ALineNapwellSaidIsNoCommandWhateverItsFirstWord) {
+  for (const char* text : {"adv napwell by tarvish.", "exit", "setascii x", "stopidle", "imsoff"}) {
+    room.events.clear();
+    interpreter.HandleChatLine("Sam", text, SaidBy::Napwell);
+    EXPECT_EQ(room.events, CoreEvents{}) << text;
   }
 }
 

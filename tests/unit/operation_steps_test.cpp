@@ -34,7 +34,7 @@ struct Operation {
 };
 
 std::function<void(FakeCore&)> OwnerSays(const std::string& text) {
-  return [text](FakeCore& core) { core.interpreter.HandleChatLine("Sam", text); };
+  return [text](FakeCore& core) { core.interpreter.HandleChatLine("Sam", text, SaidBy::Person); };
 }
 
 void ExpectEverySwapOfNeighboursDiffers(const Operation& operation, const CoreEvents& happened) {

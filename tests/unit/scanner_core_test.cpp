@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "client/scanner_core.h"
+#include "client/scanner_poller.h"
 #include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_event_loop.h"
+#include "tests/unit/fakes/fake_poll_timer.h"
 #include "tests/unit/fakes/fake_window_tree.h"
 
 namespace napwell::testing {
@@ -16,33 +17,37 @@ namespace {
 
 using std::chrono::milliseconds;
 
-class ScannerTest : public ::testing::Test {
- protected:
+struct ScannerTest : ::testing::Test {
   std::vector<ChatLine> TakeRaised() { return std::exchange(raised, {}); }
 
   FakeWindowTree tree;
   FakeClientWindows client{tree};
   FakeRoom room = client.AddRoom("User1", 5);
   std::vector<ChatLine> raised;
+  std::vector<ScannedLine> scanned;
   std::function<void(const ChatLine&)> on_line = [](const ChatLine&) {};
-  ScannerCore scanner{tree, [this](const std::string& speaker, const std::string& text) {
-                        raised.push_back({speaker, text});
-                        on_line(raised.back());
-                      }};
+  FakePollTimer timer;
+  ScannerPoller scanner{tree,
+                        [this](const ScannedLine& line) {
+                          scanned.push_back(line);
+                          raised.push_back({line.speaker, line.text});
+                          on_line(raised.back());
+                        },
+                        timer};
 };
 
 TEST_F(ScannerTest, WhatTheRoomHeldAtStartIsHistoryAndNewLinesAreRaisedOnceInOrder) {
   client.Say(room, "Old", "before start");
   scanner.Start();
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   client.Say(room, "Buddy", "hi");
   client.Say(room, "User1", "startidle lunch");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "hi"}, {"User1", "startidle lunch"}}));
 
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 }
 
@@ -54,7 +59,7 @@ TEST_F(ScannerTest, FollowsTheRoomAsTheClientDropsLinesAtTheTop) {
   for (int round = 0; round < 3; ++round) {
     client.Say(room, "Buddy", "a" + std::to_string(round));
     client.Say(room, "Buddy", "b" + std::to_string(round));
-    scanner.Poll();
+    scanner.OnPollTimer();
     EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "a" + std::to_string(round)},
                                                    {"Buddy", "b" + std::to_string(round)}}));
   }
@@ -64,7 +69,7 @@ TEST_F(ScannerTest, RepeatedIdenticalLinesAreEachRaised) {
   client.Say(room, "Buddy", "lol");
   scanner.Start();
   for (int i = 0; i < 3; ++i) client.Say(room, "Buddy", "lol");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), std::vector<ChatLine>(3, ChatLine{"Buddy", "lol"}));
 }
 
@@ -74,13 +79,13 @@ TEST_F(ScannerTest, RepeatedIdenticalLinesAreEachRaised) {
 TEST_F(ScannerTest, ACommandRepeatedUntilItFillsTheRoomIsRaisedEveryTime) {
   scanner.Start();
   client.Say(room, "User1", "adv");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "adv"}}));
   for (int n = 1; n < 6; ++n) {
     client.Say(room, "User1", "answer");
-    scanner.NoteLineSaid("answer");
+    scanner.NoteLineSaid("answer", "answer");
     client.Say(room, "User1", "adv");
-    scanner.Poll();
+    scanner.OnPollTimer();
     ASSERT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "answer"}, {"User1", "adv"}}))
         << "repeat " << n;
   }
@@ -122,9 +127,13 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
   FakeClientWindows echo_client{echo_tree};
   const FakeRoom echo_room = echo_client.AddRoom("User1", c.kept_lines);
   std::vector<std::string> texts;
-  ScannerCore echo_scanner{echo_tree, [&](const std::string& speaker, const std::string& text) {
-                             texts.push_back(speaker == "User1" ? text : speaker + ": " + text);
-                           }};
+  FakePollTimer timer;
+  ScannerPoller echo_scanner{
+      echo_tree,
+      [&](const ScannedLine& line) {
+        texts.push_back(line.speaker == "User1" ? line.text : line.speaker + ": " + line.text);
+      },
+      timer};
   for (const std::string& text : c.history) echo_client.Say(echo_room, "User1", text);
   if (c.hold_echoes) echo_client.HoldEchoes(echo_room);
   echo_tree.SetAnswering(echo_room.transcript, !c.unanswered_at_start);
@@ -136,7 +145,7 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
   for (const Step& step : c.steps) {
     switch (step.kind) {
       case Step::kNapwellSays:
-        if (SendChatLine(echo_tree, step.text)) echo_scanner.NoteLineSaid(step.text);
+        if (SendChatLine(echo_tree, step.text)) echo_scanner.NoteLineSaid(step.text, step.text);
         break;
       case Step::kOwnerTypes:
         type(step.text);
@@ -145,7 +154,7 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
         echo_client.Say(echo_room, "Buddy", step.text);
         break;
       case Step::kPoll:
-        echo_scanner.Poll();
+        echo_scanner.OnPollTimer();
         break;
       case Step::kEcho:
         echo_client.ReleaseEchoes(echo_room, step.count);
@@ -161,7 +170,7 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
         break;
     }
   }
-  echo_scanner.Poll();
+  echo_scanner.OnPollTimer();
   EXPECT_EQ(texts, c.raised);
 }
 
@@ -301,32 +310,98 @@ INSTANTIATE_TEST_SUITE_P(
       return name;
     });
 
-// The scanner tells whether a line napwell typed is still to show, so that the room can be read
-// more often meanwhile: until a line of that text shows, lines typed before it included.
-TEST_F(ScannerTest, AwaitsTheEchoOfEachTypedLineUntilALineOfItsTextShows) {
+// Until a line napwell typed shows (a line of that text, or of the text a person reads), the room
+// is read every 20 ms; lines typed before it and still awaited are taken as lost. The line that
+// shows it is raised as an echo, whichever way the client shows it, and every line with its room.
+TEST_F(ScannerTest, PollsFastUntilATypedLineShowsAndRaisesItAsAnEcho) {
   client.HoldEchoes(room);
   scanner.Start();
-  EXPECT_FALSE(scanner.AwaitingEcho());
+  EXPECT_EQ(timer.interval_ms(), ScannerPoller::kPollIntervalMs);
 
-  for (const char* text : {"one", "two"}) {
+  for (const char* text : {"<b>one</b>", "<b>two</b>"}) {
     ASSERT_TRUE(SendChatLine(tree, text));
-    scanner.NoteLineSaid(text);
+    scanner.NoteLineSaid(text, std::string(text).substr(3, 3));
   }
   client.Say(room, "Buddy", "hi");
-  scanner.Poll();
-  EXPECT_TRUE(scanner.AwaitingEcho());
+  scanner.OnPollTimer();
+  EXPECT_EQ(timer.interval_ms(), ScannerPoller::kAwaitingEchoPollIntervalMs);
 
+  // The client loses both as typed, and shows "two" as a person reads it.
   client.LoseEcho(room);
-  client.ReleaseEchoes(room);
-  scanner.Poll();
-  EXPECT_FALSE(scanner.AwaitingEcho()) << "\"two\" showed, so \"one\" was lost";
-  EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "hi"}, {"User1", "two"}}));
-
-  ASSERT_TRUE(SendChatLine(tree, "three"));
-  scanner.NoteLineSaid("three");
-  scanner.Stop();
-  EXPECT_FALSE(scanner.AwaitingEcho());
+  client.LoseEcho(room);
+  tree.SetText(room.transcript, tree.Text(room.transcript) + "User1:\ttwo\r\n");
+  scanner.OnPollTimer();
+  EXPECT_EQ(timer.interval_ms(), ScannerPoller::kPollIntervalMs)
+      << "\"two\" showed, so \"one\" was lost";
+  ASSERT_EQ(scanned.size(), 2u);
+  EXPECT_FALSE(scanned[0].echo);
+  EXPECT_TRUE(scanned[1].echo);
+  EXPECT_EQ(scanned[1].room, "Town Square - Lobby 1");
 }
+
+// What each tick of the poll timer leaves it set to, and how often it was set: the steps the
+// program runs on every WM_TIMER. Each row starts from a started scanner whose timer was set once.
+struct TimerCase {
+  const char* name;
+  std::function<void(ScannerTest& test)> before_tick;
+  unsigned interval_ms;
+  int arms;
+  friend void PrintTo(const TimerCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class ScannerTimerTest : public ScannerTest, public ::testing::WithParamInterface<TimerCase> {};
+
+TEST_P(ScannerTimerTest, EachTickSetsTheNextOneBeforeRaisingLines) {
+  const TimerCase& c = GetParam();
+  scanner.Start();
+  unsigned interval_at_raise = 0;
+  on_line = [&](const ChatLine&) { interval_at_raise = timer.interval_ms(); };
+  client.Say(room, "Buddy", "hi");
+  c.before_tick(*this);
+  scanner.OnPollTimer();
+  EXPECT_EQ(timer.interval_ms(), c.interval_ms);
+  EXPECT_EQ(timer.arms(), c.arms);
+  if (!raised.empty()) {
+    EXPECT_EQ(interval_at_raise, c.interval_ms);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ticks, ScannerTimerTest,
+    ::testing::Values(
+        TimerCase{"AnsweredReadKeepsThePeriodWithoutSettingIt", [](ScannerTest&) {}, 100, 1},
+        TimerCase{"UnansweredReadWaitsASecond",
+                  [](ScannerTest& t) { t.tree.SetAnswering(t.room.transcript, false); }, 1000, 2},
+        TimerCase{
+            "ReadOfAWholePeriodStartsThePeriodAfresh",
+            [](ScannerTest& t) { t.tree.OnFound(t.room.window, [&t] { t.timer.Advance(100); }); },
+            100, 2},
+        TimerCase{
+            "ReadSpanningATickOfTheClockLeavesTheTimer",
+            [](ScannerTest& t) { t.tree.OnFound(t.room.window, [&t] { t.timer.Advance(99); }); },
+            100, 1},
+        TimerCase{"TypedLineNotShownWithinTwoSecondsPollsFast",
+                  [](ScannerTest& t) {
+                    t.client.HoldEchoes(t.room);
+                    ASSERT_TRUE(SendChatLine(t.tree, "typed"));
+                    t.scanner.NoteLineSaid("typed", "typed");
+                    t.timer.Advance(ScannerPoller::kAwaitEchoAtMostMs - 1);
+                  },
+                  20, 2},
+        TimerCase{"TypedLineNotShownAfterTwoSecondsPollsAsUsual",
+                  [](ScannerTest& t) {
+                    t.client.HoldEchoes(t.room);
+                    ASSERT_TRUE(SendChatLine(t.tree, "typed"));
+                    t.scanner.NoteLineSaid("typed", "typed");
+                    t.timer.Advance(ScannerPoller::kAwaitEchoAtMostMs);
+                  },
+                  100, 3},
+        TimerCase{"HandlerThatStopsTheScannerLeavesTheTimerOff",
+                  [](ScannerTest& t) { t.on_line = [&t](const ChatLine&) { t.scanner.Stop(); }; },
+                  0, 1},
+        TimerCase{"StoppedBeforeTheTickLeavesItOff", [](ScannerTest& t) { t.scanner.Stop(); }, 0,
+                  1}),
+    [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ScannerTest, ReadsUnansweredAfterARoomChangeReplayNeitherRoom) {
   scanner.Start();
@@ -334,31 +409,31 @@ TEST_F(ScannerTest, ReadsUnansweredAfterARoomChangeReplayNeitherRoom) {
   client.Say(other, "User1", "exit");
   tree.BringToFront(other.window);
   tree.SetAnswering(other.transcript, false);
-  scanner.Poll();
+  scanner.OnPollTimer();
   client.Say(other, "User1", "adv");
-  scanner.Poll();
+  scanner.OnPollTimer();
   tree.SetAnswering(other.transcript, true);
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   client.Say(other, "Buddy", "new");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "new"}}));
 }
 
 TEST_F(ScannerTest, WhenTheReadsDoNotJoinUpItStartsFreshRatherThanGuess) {
   scanner.Start();
   client.Say(room, "Buddy", "seen");
-  scanner.Poll();
+  scanner.OnPollTimer();
   TakeRaised();
 
   // More lines than the room keeps arrive between two polls: nothing joins the reads up.
   for (int i = 0; i < 6; ++i) client.Say(room, "Flood", std::to_string(i));
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   client.Say(room, "Buddy", "after");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "after"}}));
 }
 
@@ -367,11 +442,11 @@ TEST_F(ScannerTest, UnparsableAndUnfinishedLinesRaiseNothing) {
   tree.SetText(room.transcript, tree.Text(room.transcript) + "OnlineHost entered the room\r\n");
   client.Say(room, "Buddy", "hi");
   tree.SetText(room.transcript, tree.Text(room.transcript) + "Buddy:\thalf a li");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "hi"}}));
 
   tree.SetText(room.transcript, tree.Text(room.transcript) + "ne\r\n");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "half a line"}}));
 }
 
@@ -382,17 +457,17 @@ TEST_F(ScannerTest, ARoomChangeStartsFreshWithoutReplayingEitherRoom) {
   const FakeRoom other = client.AddRoom("User1", 5);
   client.Say(other, "Stranger", "old line of the other room");
   tree.BringToFront(other.window);
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   client.Say(other, "Stranger", "new line");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Stranger", "new line"}}));
 
   // The other room closes: back to the first one, whose lines are history again.
   tree.Remove(other.window);
   client.Say(room, "Buddy", "said while away");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 }
 
@@ -412,10 +487,10 @@ TEST_F(ScannerTest, AWindowClosedInFrontOfTheRoomDuringAPollLosesNoLineOfIt) {
     tree.BringToFront(welcome);
     tree.OnFound(welcome, [&] { (tree.*c.close)(welcome); });
     client.Say(room, "User1", "adv");
-    scanner.Poll();
+    scanner.OnPollTimer();
     tree.Remove(welcome);
     client.Say(room, "User1", "exit");
-    scanner.Poll();
+    scanner.OnPollTimer();
     EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "adv"}, {"User1", "exit"}}));
   }
 }
@@ -424,15 +499,15 @@ TEST_F(ScannerTest, NoRoomThenARoomAgainReplaysNothing) {
   client.Say(room, "Buddy", "before");
   scanner.Start();
   tree.Remove(room.window);
-  scanner.Poll();
+  scanner.OnPollTimer();
 
   const FakeRoom reopened = client.AddRoom("User1", 5);
   client.Say(reopened, "Buddy", "history of the reopened room");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   client.Say(reopened, "Buddy", "new");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "new"}}));
 }
 
@@ -442,19 +517,19 @@ TEST_F(ScannerTest, AReadThatComesBackEmptyDoesNotReplayTheTranscript) {
   const std::string transcript = tree.Text(room.transcript);
 
   tree.SetText(room.transcript, "");
-  scanner.Poll();
+  scanner.OnPollTimer();
   tree.SetText(room.transcript, transcript);
   client.Say(room, "Buddy", "new");
-  scanner.Poll();
+  scanner.OnPollTimer();
 
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "new"}}));
 }
 
 TEST_F(ScannerTest, AnEmptyRoomRaisesItsFirstLines) {
   scanner.Start();
-  scanner.Poll();
+  scanner.OnPollTimer();
   client.Say(room, "Buddy", "first");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"Buddy", "first"}}));
 }
 
@@ -466,14 +541,14 @@ TEST_F(ScannerTest, AScanInsideAHandlerNeitherRepeatsNorReordersLines) {
     // The handler answers and pauses; meanwhile someone speaks and the scanner's timer fires.
     SendChatLine(tree, "reply");
     loop.Schedule(milliseconds(200), [&] { client.Say(room, "Buddy", "three"); });
-    loop.Schedule(milliseconds(300), [&] { scanner.Poll(); });
+    loop.Schedule(milliseconds(300), [&] { scanner.OnPollTimer(); });
     WaitSeconds(loop, 1);
   };
 
   client.Say(room, "Buddy", "one");
   client.Say(room, "Buddy", "two");
-  scanner.Poll();
-  scanner.Poll();
+  scanner.OnPollTimer();
+  scanner.OnPollTimer();
 
   EXPECT_EQ(TakeRaised(),
             (std::vector<ChatLine>{
@@ -487,21 +562,21 @@ TEST_F(ScannerTest, StopForgetsEverythingIncludingLinesNotYetRaised) {
   };
   client.Say(room, "User1", "stop here");
   client.Say(room, "Buddy", "after stop");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "stop here"}}));
 
   client.Say(room, "Buddy", "while stopped");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 
   scanner.Start();
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 }
 
 TEST_F(ScannerTest, PollingBeforeStartRaisesNothing) {
   client.Say(room, "Buddy", "hi");
-  scanner.Poll();
+  scanner.OnPollTimer();
   EXPECT_TRUE(TakeRaised().empty());
 }
 

@@ -133,7 +133,7 @@ void ScannerRound(Win32EventLoop& loop, int round) {
   Win32WindowOps ops;
   HWND window = nullptr;
   {
-    Win32ChatScanner scanner(ops, [](const std::string&, const std::string&) {});
+    Win32ChatScanner scanner(ops, [](const ScannedLine&) {});
     scanner.Start();
     Pump(loop);
     window = scanner.window();

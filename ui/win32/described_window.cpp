@@ -6,6 +6,7 @@
 #include "ui/win32/captionless_window.h"
 #include "ui/win32/label_buttons.h"
 #include "ui/win32/list_box.h"
+#include "ui/win32/text_view.h"
 #include "ui/win32/window_behaviours.h"
 
 namespace napwell {
@@ -16,7 +17,7 @@ constexpr DWORD kFrameStyle = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | WS_CLIPC
 constexpr DWORD kHoldsControls = WS_EX_CONTROLPARENT;
 
 bool HoldsControls(const Contents& contents) {
-  return !contents.boxes.empty() || contents.list.has_value();
+  return !contents.boxes.empty() || contents.list.has_value() || contents.text_view.has_value();
 }
 
 // One more than the highest id of the window's controls.
@@ -139,8 +140,16 @@ bool DescribedWindow::CreateControls(const Container& container, const Contents&
   for (const BoxDescription& described : contents.boxes) {
     if (!(box++)->Create(container.hwnd(), described.place, font_)) return false;
   }
-  return !contents.list ||
-         CreateListBox(container.hwnd(), contents.list->place, font_, contents.list->rows);
+  if (contents.list &&
+      !CreateListBox(container.hwnd(), contents.list->place, font_, contents.list->rows)) {
+    return false;
+  }
+  if (contents.text_view) {
+    text_view_ = CreateTextView(container.hwnd(), contents.text_view->place,
+                                resources_.font(contents.text_view->font));
+    if (text_view_ == nullptr) return false;
+  }
+  return true;
 }
 
 const std::string& DescribedWindow::Caption(ControlId label) const {

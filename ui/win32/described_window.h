@@ -38,6 +38,8 @@ class DescribedWindow {
   void SetCaption(ControlId label, const std::string& caption);
   void HideOverlay(ControlId button);
   TextBox& Box(ControlId box) const;
+  // The window's text view; null before the window exists or when it has none.
+  HWND text_view() const { return text_view_; }
 
  private:
   struct Control {
@@ -64,6 +66,7 @@ class DescribedWindow {
   std::list<Container> frames_;  // in the order of the description
   std::list<TextBox> boxes_;     // the form's, then each frame's, in the order of the description
   std::unique_ptr<Control[]> controls_;  // by id
+  HWND text_view_ = nullptr;
 };
 
 }  // namespace napwell

@@ -48,6 +48,12 @@ struct ListDescription {
   std::span<const std::string_view> rows;
 };
 
+// A read-only text of many lines that wraps and scrolls, in a font of its own (see text_view.h).
+struct TextViewDescription {
+  TwipRect place;
+  UiFont font;
+};
+
 // A green bordered label button and, in front of it, its pressed overlay, which shows from the
 // press until the button's action (WindowActions::released) hides it; a press the system cuts
 // hides it and runs nothing.
@@ -60,12 +66,13 @@ struct ButtonDescription {
 };
 
 // What a form or a frame holds. Labels and buttons are painted and hit back to front, labels
-// first; boxes and the list are windows of their own, met by Tab in this order.
+// first; boxes, the list and the text view are windows of their own, met by Tab in this order.
 struct Contents {
   std::span<const LabelDescription> labels{};
   std::span<const ButtonDescription> buttons{};
   std::span<const BoxDescription> boxes{};
   std::optional<ListDescription> list{};
+  std::optional<TextViewDescription> text_view{};  // at most one in a window
 };
 
 // A frame: an etched edge with a caption in dark green, in the window's font.

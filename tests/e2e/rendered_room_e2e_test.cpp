@@ -1,0 +1,82 @@
+// napwell beside a client whose transcript answers a read with the lines as a person sees them,
+// without their markup: napwell's own lines are never taken for commands, and it knows them for
+// its own once they show.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "tests/e2e/napwell_in_room.h"
+
+namespace {
+
+using e2e::Announcement;
+
+class RenderedRoom : public e2e::NapwellInRoom {
+ protected:
+  RenderedRoom() : NapwellInRoom(e2e::kHarnessDpi, {"--reads-as", "rendered"}) {}
+
+  // Nothing more is said for a while: a command napwell took from its own line would have been
+  // answered by now.
+  void ExpectNothingMoreSaid() {
+    const std::optional<e2e::Event> line = NextLine(std::chrono::seconds(3));
+    EXPECT_FALSE(line) << "said after the answer: " << line->line;
+  }
+};
+
+// With its ascii "adv", every line napwell says reads "adv napwell by tarvish, ...": a command word
+// at its start. Each command is answered once all the same.
+TEST_F(RenderedRoom, EveryCommandIsAnsweredOnceThoughNapwellsLinesBeginWithACommandWord) {
+  OwnerSays("setascii adv");
+  ExpectNapwellSays({Announcement(" napwell by tarvish, ascii set.", "adv")});
+  ExpectNothingMoreSaid();
+
+  OwnerSays("adv");
+  ExpectNapwellSays({Announcement(" napwell by tarvish.", "adv"),
+                     Announcement(" a team kelvor production.", "adv")});
+  ExpectNothingMoreSaid();
+
+  const struct {
+    const char* command;
+    std::vector<std::string> answer;
+  } commands[] = {
+      {"setascii stopidle", {Announcement(" napwell by tarvish, ascii set.", "stopidle")}},
+      {"startidle",
+       {Announcement(" napwell by tarvish, started.", "stopidle"),
+        Announcement(" (u: ) (r: )", "stopidle")}},
+      {"stopidle",
+       {Announcement(" napwell by tarvish, stopped.", "stopidle"),
+        Announcement(" (u: )", "stopidle")}},
+      {"setascii linker", {Announcement(" napwell by tarvish, ascii set.", "linker")}},
+      {"exitlinker", {Announcement(" napwell by tarvish, linker unloaded.", "linker")}},
+      {"resetascii", {Announcement(" napwell by tarvish, reset ascii.")}},
+  };
+  for (const auto& c : commands) {
+    SCOPED_TRACE(c.command);
+    OwnerSays(c.command);
+    ExpectNapwellSays(c.answer);
+  }
+  ExpectNothingMoreSaid();
+}
+
+// After each line napwell says, it reads the room every 20 ms until the line shows; once its echo
+// is seen there, it is back to its usual 100 ms.
+TEST_F(RenderedRoom, FastReadsStopOnceNapwellsLineShows) {
+  OwnerSays("adv");
+  ExpectNapwellSays(
+      {Announcement(" napwell by tarvish."), Announcement(" a team kelvor production.")});
+  // The echo shows at once in this room; napwell reads it at its next read.
+  std::this_thread::sleep_for(std::chrono::milliseconds(300));
+  const std::optional<e2e::TranscriptReads> before = room_->ReadsAnswered();
+  ASSERT_TRUE(before);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+  const std::optional<e2e::TranscriptReads> after = room_->ReadsAnswered();
+  ASSERT_TRUE(after);
+  // Every 20 ms would be 75 reads in that time, every 100 ms 15.
+  EXPECT_LT(after->texts - before->texts, 40u);
+}
+
+}  // namespace
