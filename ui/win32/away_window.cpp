@@ -15,7 +15,6 @@ constexpr WindowDescription kAwayWindow{
     .font = UiFont::Arial6_75,
     .title_bar = {.title = " away",
                   .name = "away",
-                  .title_left = 0,
                   .picture_font = UiFont::MsSansSerif8_25,
                   .title_font = UiFont::Arial6_75,
                   .close_font = UiFont::Arial6_75,
