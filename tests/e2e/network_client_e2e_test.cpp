@@ -218,9 +218,17 @@ TEST_F(NapwellBesideNetworkClient, AHangOverTheMinuteTickLosesThatTickAndTheCoun
 TEST_F(NapwellBesideNetworkClient, XEndsNapwellWithinSecondsWhileTheClientHangs) {
   StartClient();
   StartNapwell();
+  // napwell shows its main window after its loaded line, and a window that shows active tells the
+  // window it takes the place of, the client's frame, which does not answer while it hangs. The
+  // hang begins once napwell has answered a command said after its window showed.
+  room().Send("say Tarvish adv");
+  ASSERT_TRUE(
+      room().WaitFor("said", {"Lobby", kOwner, AdvPair(std::string(e2e::kDefaultAscii))[1]}, 30s))
+      << "napwell did not answer adv";
+  from_ = room().Events().size();
   const std::optional<e2e::TopLevelWindow> main =
       e2e::FindNapwellWindow(room().Windows(), e2e::NapwellWindow::Main);
-  ASSERT_TRUE(main);
+  ASSERT_TRUE(main && main->visible);
   ASSERT_TRUE(room().Hang(20s));
 
   const e2e::ScreenPoint x = e2e::ToScreen(*main, e2e::layout::kClose);
