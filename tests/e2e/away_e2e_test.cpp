@@ -74,17 +74,6 @@ class AwayLog : public e2e::NapwellInRoom {
     return lines;
   }
 
-  // The away window once the condition holds for it.
-  std::optional<TopLevelWindow> WaitForAway(
-      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition) {
-    const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
-      const auto window = e2e::FindWindowByHandle(list, handle);
-      return window && condition(*window);
-    });
-    if (!windows) return std::nullopt;
-    return e2e::FindWindowByHandle(*windows, handle);
-  }
-
   // Whether napwell shows no away window for a while after idling stopped: the window would show
   // right after the stopped pair.
   bool NoAwayWindowShows() {
@@ -130,22 +119,22 @@ TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
 
   // Its title bar rolls it up and down, and a drag by the bare picture settles it on the edge.
   ASSERT_TRUE(Click(*away, layout::kRoll));
-  EXPECT_TRUE(WaitForAway(away->handle, [](const TopLevelWindow& window) {
+  EXPECT_TRUE(WaitForNapwellWindow(away->handle, [](const TopLevelWindow& window) {
     return window.height == e2e::TwipsToPixels(340);
   })) << "not rolled up";
   ASSERT_TRUE(Click(*away, layout::kRoll));
-  EXPECT_TRUE(WaitForAway(away->handle, [](const TopLevelWindow& window) {
+  EXPECT_TRUE(WaitForNapwellWindow(away->handle, [](const TopLevelWindow& window) {
     return window.height == e2e::TwipsToPixels(2790);
   })) << "not rolled down";
   const e2e::ScreenPoint grip = e2e::ToScreen(*away, layout::kBareTitleBar);
   ASSERT_TRUE(session_.mouse().Drag(grip.x, grip.y, grip.x + 10 - away->left, grip.y));
-  const std::optional<TopLevelWindow> settled =
-      WaitForAway(away->handle, [](const TopLevelWindow& window) { return window.left == 0; });
+  const std::optional<TopLevelWindow> settled = WaitForNapwellWindow(
+      away->handle, [](const TopLevelWindow& window) { return window.left == 0; });
   ASSERT_TRUE(settled) << "did not snap to the left edge";
   EXPECT_EQ(settled->top, away->top);
 
   ASSERT_TRUE(Click(*settled, layout::kClose));
-  ASSERT_TRUE(WaitForAway(away->handle, [](const TopLevelWindow& window) {
+  ASSERT_TRUE(WaitForNapwellWindow(away->handle, [](const TopLevelWindow& window) {
     return !window.visible;
   })) << "\"x\" did not hide the away window";
 

@@ -30,17 +30,6 @@ class ChatCommands : public e2e::NapwellInRoom {
     ASSERT_TRUE(e2e::TypeText(session_.display(), text));
   }
 
-  // The window's state once the condition holds for it.
-  std::optional<TopLevelWindow> WaitForNapwellWindow(
-      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition) {
-    const auto windows = WaitForWindows([&](const std::vector<TopLevelWindow>& list) {
-      const auto window = e2e::FindWindowByHandle(list, handle);
-      return window && condition(*window);
-    });
-    if (!windows) return std::nullopt;
-    return e2e::FindWindowByHandle(*windows, handle);
-  }
-
   void ExpectAdvWith(const std::string& ascii) {
     OwnerSays("adv");
     ExpectNapwellSays({Announcement(kAdvFirst, ascii), Announcement(kAdvSecond, ascii)});

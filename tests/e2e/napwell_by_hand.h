@@ -31,20 +31,6 @@ class NapwellByHand : public NapwellInRoom {
     commands_ = *commands;
   }
 
-  // The window's state once the condition holds for it; none when it did not within the timeout.
-  std::optional<TopLevelWindow> WaitForNapwellWindow(
-      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition,
-      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
-    const auto windows = WaitForWindows(
-        [&](const std::vector<TopLevelWindow>& list) {
-          const auto window = FindWindowByHandle(list, handle);
-          return window && condition(*window);
-        },
-        timeout);
-    if (!windows) return std::nullopt;
-    return FindWindowByHandle(*windows, handle);
-  }
-
   std::optional<TopLevelWindow> NapwellWindowByHandle(std::uint32_t handle) {
     return FindWindowByHandle(room_->Windows(), handle);
   }

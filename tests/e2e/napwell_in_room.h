@@ -89,6 +89,20 @@ class NapwellInRoom : public ::testing::Test {
     }
   }
 
+  // The window's state once the condition holds for it; none when it did not within the timeout.
+  std::optional<TopLevelWindow> WaitForNapwellWindow(
+      std::uint32_t handle, const std::function<bool(const TopLevelWindow&)>& condition,
+      std::chrono::milliseconds timeout = std::chrono::seconds(10)) {
+    const auto windows = WaitForWindows(
+        [&](const std::vector<TopLevelWindow>& list) {
+          const auto window = FindWindowByHandle(list, handle);
+          return window && condition(*window);
+        },
+        timeout);
+    if (!windows) return std::nullopt;
+    return FindWindowByHandle(*windows, handle);
+  }
+
   std::optional<TopLevelWindow> NapwellWindowNow(NapwellWindow which) {
     return FindNapwellWindow(room_->Windows(), which, session_.dpi());
   }
