@@ -75,7 +75,7 @@ int Run(int seconds) {
                 phase, elapsed, napwell::bench::NapwellExe().c_str());
     for (const Measured& process : processes) {
       const double used = process.after - process.before;
-      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %5.2f %% of a core%s\n", process.name,
+      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %6.3f %% of a core%s\n", process.name,
                   static_cast<int>(*process.pid), used * 60 / elapsed, 100 * used / elapsed,
                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
     }

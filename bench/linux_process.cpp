@@ -74,7 +74,27 @@ std::optional<pid_t> FindWineServer(const std::string& prefix) {
   });
 }
 
+// The time on a CPU that the scheduler counts for each of the process's threads, in nanoseconds
+// (/proc/PID/task/TID/schedstat): utime and stime come in clock ticks of 10 ms, too coarse for a
+// process that uses a tenth of a second a minute.
+std::optional<double> ScheduledSeconds(pid_t pid) {
+  std::error_code error;
+  unsigned long long total_ns = 0;
+  bool any = false;
+  for (const fs::directory_entry& task :
+       fs::directory_iterator(fs::path("/proc") / std::to_string(pid) / "task", error)) {
+    std::istringstream schedstat(ReadFile(task.path() / "schedstat"));
+    unsigned long long on_cpu_ns = 0;
+    if (!(schedstat >> on_cpu_ns)) continue;
+    total_ns += on_cpu_ns;
+    any = true;
+  }
+  if (error || !any) return std::nullopt;
+  return static_cast<double>(total_ns) / 1e9;
+}
+
 std::optional<double> CpuSeconds(pid_t pid) {
+  if (std::optional<double> scheduled = ScheduledSeconds(pid)) return scheduled;
   std::optional<std::istringstream> fields = StatFieldsAfterName(pid);
   if (!fields) return std::nullopt;
   // utime and stime are the 12th and 13th fields after the command name.

@@ -13,7 +13,8 @@ std::optional<pid_t> FindProcessByCommandLine(pid_t group, const std::string& te
 // The wineserver serving the prefix: its working directory is "server-<dev>-<inode>" of the
 // prefix directory, in hexadecimal.
 std::optional<pid_t> FindWineServer(const std::string& prefix);
-// utime + stime in seconds; none once the process is gone.
+// The CPU time of all the process's threads in seconds, to the nanosecond where the kernel keeps
+// scheduler statistics (else utime + stime, to the clock tick); none once the process is gone.
 std::optional<double> CpuSeconds(pid_t pid);
 
 }  // namespace napwell::bench
