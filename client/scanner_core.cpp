@@ -86,13 +86,15 @@ void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
 // the watched room is the first MDI child, one lookup under the MDI area found last stands for
 // the whole walk; an MDI area that is gone finds nothing there, and the walk is made afresh.
 WindowHandle ScannerCore::LocateWatchedRoom() {
-  if (room_ != 0 && ops_.FindWindowExA(mdi_area_, 0, client_class::kChild, std::nullopt) == room_) {
-    return room_;
-  }
+  if (IsFirstRoomWindow(ops_, mdi_area_, room_)) return room_;
   mdi_area_ = FindMdiArea(ops_);
   return FindChild(ops_, mdi_area_, {client_class::kChild}, [this](WindowHandle child) {
     return (room_ != 0 && child == room_) || IsChatRoomWindow(ops_, child);
   });
+}
+
+LastRoomRead ScannerCore::LastRead() const {
+  return {mdi_area_, room_, transcript_, last_text_, last_read_.has_value()};
 }
 
 void ScannerCore::RaiseQueuedLines() {

@@ -27,6 +27,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/room_watch.h"
 #include "client/transcript.h"
 #include "client/window_ops.h"
 
@@ -65,6 +66,8 @@ class ScannerCore {
   // Whether a line napwell typed has not shown yet (it may never show: the client can lose it).
   bool AwaitingEcho() const { return !awaiting_echo_.empty(); }
   bool watching() const { return watching_; }
+  // The last answered read of the watched room, for the question asked between polls.
+  LastRoomRead LastRead() const;
 
  private:
   WindowHandle LocateWatchedRoom();

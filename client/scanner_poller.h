@@ -36,6 +36,7 @@ class ScannerPoller {
   // The timer fired. The timer is set again once the read is over and before the lines are raised,
   // so that reads go on inside a handler's pause; a handler that stops the scanner leaves it off.
   void OnPollTimer();
+  LastRoomRead LastRead() const { return core_.LastRead(); }
 
  private:
   void ArmPollTimer(unsigned interval_ms, bool restart);

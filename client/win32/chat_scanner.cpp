@@ -12,11 +12,16 @@ namespace {
 
 constexpr wchar_t kWindowClass[] = L"napwell.ChatScanner";
 constexpr UINT_PTR kPollTimer = 1;
+constexpr UINT kRoomMayHoldMore = WM_APP;
 
 LRESULT CALLBACK ScannerWindowProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   Win32ChatScanner* scanner = WindowObject<Win32ChatScanner>(window, message, lparam);
   if (scanner != nullptr && message == WM_TIMER && wparam == kPollTimer) {
     scanner->OnPollTimer();
+    return 0;
+  }
+  if (scanner != nullptr && message == kRoomMayHoldMore) {
+    scanner->OnRoomMayHoldMore();
     return 0;
   }
   return DefWindowProcW(window, message, wparam, lparam);
@@ -43,21 +48,49 @@ Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler)
   window_ = CheckedStartUp(CreateWindowExW(0, MAKEINTATOM(ScannerWindowClass(instance)), L"", 0, 0,
                                            0, 0, 0, HWND_MESSAGE, nullptr, instance, this),
                            L"create the chat scanner's window");
+  CheckedStartUp(watcher_.Start(window_, kRoomMayHoldMore), L"start the chat scanner's watch");
 }
 
 Win32ChatScanner::~Win32ChatScanner() {
+  watcher_.End();
   if (window_ != nullptr) DestroyWindow(window_);
 }
 
+// After each read, the watcher compares with what it found.
 void Win32ChatScanner::Start() {
   CheckedStartUp(poller_.Start(), L"start the chat scanner's timer");
+  watcher_.Publish(poller_.LastRead());
+}
+
+void Win32ChatScanner::NoteLineSaid(const std::string& text, const std::string& displayed) {
+  poller_.NoteLineSaid(text, displayed);
+  watcher_.Publish(poller_.LastRead());
+}
+
+void Win32ChatScanner::OnPollTimer() {
+  poller_.OnPollTimer();
+  watcher_.Publish(poller_.LastRead());
+}
+
+void Win32ChatScanner::OnRoomMayHoldMore() {
+  watcher_.Taken();
+  OnPollTimer();
 }
 
 bool Win32ChatScanner::Arm(unsigned interval_ms) {
+  if (interval_ms == ScannerPoller::kPollIntervalMs) {
+    KillTimer(window_, kPollTimer);
+    watcher_.Watch();
+    return true;
+  }
+  watcher_.Pause();
   return SetTimer(window_, kPollTimer, interval_ms, nullptr) != 0;
 }
 
-void Win32ChatScanner::Disarm() { KillTimer(window_, kPollTimer); }
+void Win32ChatScanner::Disarm() {
+  watcher_.Pause();
+  KillTimer(window_, kPollTimer);
+}
 
 std::uint32_t Win32ChatScanner::NowMs() { return GetTickCount(); }
 

@@ -1,11 +1,14 @@
 #pragma once
-// The chat scanner on a window timer: a message-only window of its own receives the poll timer's
-// ticks. A handler that pauses runs the pump, so a poll can run inside a handler.
+// The chat scanner on the UI thread: a message-only window of its own receives the polls. At the
+// 100 ms period the room watcher's thread asks between polls and posts a poll only when the room
+// may hold more; the shorter and longer periods run on a window timer. A handler that pauses runs
+// the pump, so a poll can run inside a handler.
 #include <cstdint>
 #include <string>
 
 #include "client/poll_timer.h"
 #include "client/scanner_poller.h"
+#include "client/win32/room_watcher.h"
 #include "client/window_ops.h"
 
 struct HWND__;
@@ -22,10 +25,9 @@ class Win32ChatScanner final : private PollTimer {
   // Ends napwell when the system gives it no timer: it is part of starting napwell.
   void Start();
   void Stop() { poller_.Stop(); }
-  void NoteLineSaid(const std::string& text, const std::string& displayed) {
-    poller_.NoteLineSaid(text, displayed);
-  }
-  void OnPollTimer() { poller_.OnPollTimer(); }
+  void NoteLineSaid(const std::string& text, const std::string& displayed);
+  void OnPollTimer();
+  void OnRoomMayHoldMore();
   // Its message-only window, which polls.
   HWND__* window() const { return window_; }
 
@@ -36,6 +38,7 @@ class Win32ChatScanner final : private PollTimer {
 
   HWND__* window_ = nullptr;
   ScannerPoller poller_;
+  RoomWatcher watcher_;
 };
 
 }  // namespace napwell

@@ -1,0 +1,20 @@
+#include "client/room_watch.h"
+
+#include <optional>
+
+#include "client/client_windows.h"
+
+namespace napwell {
+
+bool IsFirstRoomWindow(WindowOps& ops, WindowHandle mdi_area, WindowHandle window) {
+  return window != 0 &&
+         ops.FindWindowExA(mdi_area, 0, client_class::kChild, std::nullopt) == window;
+}
+
+bool PollMayFindMore(WindowOps& ops, const LastRoomRead& last) {
+  if (!last.answered || !IsFirstRoomWindow(ops, last.mdi_area, last.room)) return true;
+  const std::optional<std::string> text = ops.ReadTextByMessage(last.transcript);
+  return !text || *text != last.text;
+}
+
+}  // namespace napwell

@@ -1,0 +1,57 @@
+#pragma once
+// Between polls, a thread of its own asks every 100 ms whether a poll would find anything new
+// (PollMayFindMore) and posts a message to the scanner's window only when it would. A room that
+// has not changed so costs napwell's UI thread no wake-up at all: the thread that asks never
+// handles a window, so its waits do none of the work a GUI thread's waits do.
+#include <atomic>
+#include <cstdint>
+#include <memory>
+
+#include "client/room_watch.h"
+
+struct HWND__;
+
+namespace napwell {
+
+class RoomWatcher {
+ public:
+  static constexpr unsigned kIntervalMs = 100;
+
+  RoomWatcher();
+  ~RoomWatcher();
+  RoomWatcher(const RoomWatcher&) = delete;
+  RoomWatcher& operator=(const RoomWatcher&) = delete;
+
+  // Starts the thread, which waits until Watch; false when the system gives none.
+  bool Start(HWND__* window, unsigned message);
+  // Ends the thread; a question it is asking ends first (a client that does not answer is given
+  // up on within a second).
+  void End();
+
+  // Asks every 100 ms from now on, or stops asking.
+  void Watch();
+  void Pause();
+  // The scanner's last answered read, which the next questions compare with.
+  void Publish(LastRoomRead last);
+  // The posted message was taken: a later change is posted again.
+  void Taken() { posted_ = false; }
+
+ private:
+  static unsigned __stdcall ThreadMain(void* watcher);
+  void Run();
+  // Copies the read published last when it is newer than the version given.
+  void TakeNewerRead(std::uint64_t& version, LastRoomRead& read);
+
+  HWND__* window_ = nullptr;
+  unsigned message_ = 0;
+  void* thread_ = nullptr;
+  void* quit_ = nullptr;
+  void* resume_ = nullptr;
+  std::atomic<bool> watching_{false};
+  std::atomic<bool> posted_{false};
+  // The read published last and its version, behind a lock.
+  struct Shared;
+  std::unique_ptr<Shared> shared_;
+};
+
+}  // namespace napwell

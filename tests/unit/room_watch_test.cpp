@@ -1,0 +1,97 @@
+#include "client/room_watch.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "client/scanner_poller.h"
+#include "tests/unit/fakes/fake_client_windows.h"
+#include "tests/unit/fakes/fake_poll_timer.h"
+#include "tests/unit/fakes/fake_window_tree.h"
+
+namespace napwell::testing {
+namespace {
+
+// The room as a scanner watching it has read it, then changed (or not) by the client: the question
+// asked between polls must say "read" whenever the poll would raise a line or take another room.
+struct RoomWatchFixture {
+  RoomWatchFixture() {
+    for (int i = 0; i < 5; ++i) client.Say(room, "Buddy", "line " + std::to_string(i));
+    scanner.Start();
+  }
+
+  FakeWindowTree tree;
+  FakeClientWindows client{tree};
+  FakeRoom room = client.AddRoom("User1", 5);
+  std::vector<ScannedLine> raised;
+  FakePollTimer timer;
+  ScannerPoller scanner{tree, [this](const ScannedLine& line) { raised.push_back(line); }, timer};
+};
+
+// Each row: whether the question says "read", and whether a poll then finds more (a line, another
+// room, a first answer). A poll finds more only where the question says "read"; a closed room or an
+// unanswered read is worth a poll that then finds nothing.
+struct RoomChange {
+  const char* name;
+  std::function<void(RoomWatchFixture&)> change;
+  bool poll_may_find_more;
+  bool poll_finds_more;
+};
+
+class PollMayFindMoreTest : public ::testing::TestWithParam<RoomChange> {};
+
+TEST_P(PollMayFindMoreTest, SaysReadWheneverAPollWouldFindMore) {
+  RoomWatchFixture room;
+  GetParam().change(room);
+  const LastRoomRead before = room.scanner.LastRead();
+  EXPECT_EQ(PollMayFindMore(room.tree, before), GetParam().poll_may_find_more);
+
+  room.scanner.OnPollTimer();
+  const LastRoomRead after = room.scanner.LastRead();
+  const bool poll_found_more = !room.raised.empty() || after.room != before.room ||
+                               after.text != before.text || after.answered != before.answered;
+  EXPECT_EQ(poll_found_more, GetParam().poll_finds_more);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Changes, PollMayFindMoreTest,
+    ::testing::Values(
+        RoomChange{"Nothing", [](RoomWatchFixture&) {}, false, false},
+        RoomChange{"ALineSaid", [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "hello"); },
+                   true, true},
+        // A full room cuts its first line and adds one of the same length: same length, same
+        // number of lines.
+        RoomChange{"AFullRoomCutsALineAndAddsOneOfTheSameLength",
+                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 9"); }, true,
+                   true},
+        // The same line again: the first one goes, the text still differs.
+        RoomChange{"AFullRoomRepeatsItsLastLine",
+                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 4"); }, true,
+                   true},
+        RoomChange{"AnotherRoomComesToTheFront",
+                   [](RoomWatchFixture& f) {
+                     const FakeRoom other = f.client.AddRoom("User1");
+                     f.tree.BringToFront(other.window);
+                   },
+                   true, true},
+        RoomChange{"TheRoomCloses", [](RoomWatchFixture& f) { f.tree.Remove(f.room.window); }, true,
+                   false},
+        RoomChange{"TheTranscriptDoesNotAnswer",
+                   [](RoomWatchFixture& f) { f.tree.SetAnswering(f.room.transcript, false); }, true,
+                   false},
+        // A scanner whose start found the room unanswering has no read to compare with.
+        RoomChange{"TheRoomHasNotAnsweredYet",
+                   [](RoomWatchFixture& f) {
+                     f.tree.SetAnswering(f.room.transcript, false);
+                     f.scanner.Start();
+                     f.tree.SetAnswering(f.room.transcript, true);
+                   },
+                   true, true},
+        RoomChange{"TheScannerStopped", [](RoomWatchFixture& f) { f.scanner.Stop(); }, true,
+                   false}),
+    [](const ::testing::TestParamInfo<RoomChange>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace napwell::testing
