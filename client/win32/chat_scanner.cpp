@@ -80,7 +80,7 @@ void Win32ChatScanner::OnRoomMayHoldMore() {
 bool Win32ChatScanner::Arm(unsigned interval_ms) {
   if (interval_ms == ScannerPoller::kPollIntervalMs) {
     KillTimer(window_, kPollTimer);
-    watcher_.Watch();
+    watcher_.Watch(interval_ms);
     return true;
   }
   watcher_.Pause();

@@ -22,7 +22,7 @@ class Win32ChatScanner final : private PollTimer {
   Win32ChatScanner(const Win32ChatScanner&) = delete;
   Win32ChatScanner& operator=(const Win32ChatScanner&) = delete;
 
-  // Ends napwell when the system gives it no timer: it is part of starting napwell.
+  // Ends napwell when its polls cannot be set going: it is part of starting napwell.
   void Start();
   void Stop() { poller_.Stop(); }
   void NoteLineSaid(const std::string& text, const std::string& displayed);

@@ -17,7 +17,6 @@ struct RoomWatcher::Shared {
 
   CRITICAL_SECTION lock;
   LastRoomRead read;
-  std::uint64_t version = 0;
 };
 
 RoomWatcher::RoomWatcher() : shared_(std::make_unique<Shared>()) {}
@@ -48,7 +47,8 @@ void RoomWatcher::End() {
   }
 }
 
-void RoomWatcher::Watch() {
+void RoomWatcher::Watch(unsigned interval_ms) {
+  interval_ms_ = interval_ms;
   if (watching_.exchange(true)) return;
   SetEvent(resume_);
 }
@@ -58,17 +58,14 @@ void RoomWatcher::Pause() { watching_ = false; }
 void RoomWatcher::Publish(LastRoomRead last) {
   EnterCriticalSection(&shared_->lock);
   shared_->read = std::move(last);
-  ++shared_->version;
   LeaveCriticalSection(&shared_->lock);
 }
 
-void RoomWatcher::TakeNewerRead(std::uint64_t& version, LastRoomRead& read) {
+LastRoomRead RoomWatcher::PublishedRead() {
   EnterCriticalSection(&shared_->lock);
-  if (shared_->version != version) {
-    read = shared_->read;
-    version = shared_->version;
-  }
+  LastRoomRead read = shared_->read;
   LeaveCriticalSection(&shared_->lock);
+  return read;
 }
 
 unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
@@ -78,19 +75,16 @@ unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
 
 void RoomWatcher::Run() {
   Win32WindowOps ops;
-  LastRoomRead last;
-  std::uint64_t version = 0;
   const HANDLE quit_or_resume[] = {quit_, resume_};
   for (;;) {
     if (!watching_) {
       if (WaitForMultipleObjects(2, quit_or_resume, FALSE, INFINITE) == WAIT_OBJECT_0) return;
       continue;
     }
-    if (WaitForSingleObject(quit_, kIntervalMs) == WAIT_OBJECT_0) return;
+    if (WaitForSingleObject(quit_, interval_ms_) == WAIT_OBJECT_0) return;
     // One message at a time: a UI thread kept busy finds one waiting, not one per question.
     if (!watching_ || posted_) continue;
-    TakeNewerRead(version, last);
-    if (!PollMayFindMore(ops, last)) continue;
+    if (!PollMayFindMore(ops, PublishedRead())) continue;
     posted_ = true;
     if (!PostMessageW(window_, message_, 0, 0)) posted_ = false;
   }

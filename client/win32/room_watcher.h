@@ -1,10 +1,9 @@
 #pragma once
-// Between polls, a thread of its own asks every 100 ms whether a poll would find anything new
+// Between polls, a thread of its own asks once a period whether a poll would find anything new
 // (PollMayFindMore) and posts a message to the scanner's window only when it would. A room that
 // has not changed so costs napwell's UI thread no wake-up at all: the thread that asks never
 // handles a window, so its waits do none of the work a GUI thread's waits do.
 #include <atomic>
-#include <cstdint>
 #include <memory>
 
 #include "client/room_watch.h"
@@ -15,8 +14,6 @@ namespace napwell {
 
 class RoomWatcher {
  public:
-  static constexpr unsigned kIntervalMs = 100;
-
   RoomWatcher();
   ~RoomWatcher();
   RoomWatcher(const RoomWatcher&) = delete;
@@ -28,8 +25,8 @@ class RoomWatcher {
   // up on within a second).
   void End();
 
-  // Asks every 100 ms from now on, or stops asking.
-  void Watch();
+  // Asks once every interval from now on, or stops asking.
+  void Watch(unsigned interval_ms);
   void Pause();
   // The scanner's last answered read, which the next questions compare with.
   void Publish(LastRoomRead last);
@@ -39,17 +36,17 @@ class RoomWatcher {
  private:
   static unsigned __stdcall ThreadMain(void* watcher);
   void Run();
-  // Copies the read published last when it is newer than the version given.
-  void TakeNewerRead(std::uint64_t& version, LastRoomRead& read);
+  LastRoomRead PublishedRead();
 
   HWND__* window_ = nullptr;
   unsigned message_ = 0;
   void* thread_ = nullptr;
   void* quit_ = nullptr;
   void* resume_ = nullptr;
+  std::atomic<unsigned> interval_ms_{0};
   std::atomic<bool> watching_{false};
   std::atomic<bool> posted_{false};
-  // The read published last and its version, behind a lock.
+  // The read published last, behind a lock.
   struct Shared;
   std::unique_ptr<Shared> shared_;
 };
