@@ -12,17 +12,55 @@ stage() {
   "$@"
   stage_report+=("$(printf '%-12s %5d s' "$name" $((SECONDS - started)))")
 }
-report() {
+
+# A stage beside the next ones, at the lowest priority, its output kept until `joined`.
+declare -A side_pid=()
+side_logs=build/test-logs
+side_stage() {
+  local name=$1; shift
+  mkdir -p "$side_logs"
+  echo "=== $name (beside the stages that follow; its output comes after them)"
+  (
+    started=$SECONDS
+    status=0
+    nice -n 19 "$@" >"$side_logs/$name.log" 2>&1 || status=$?
+    echo $((SECONDS - started)) >"$side_logs/$name.seconds"
+    exit $status
+  ) &
+  side_pid[$name]=$!
+}
+joined() {
+  local name=$1 status=0
+  wait "${side_pid[$name]}" || status=$?
+  unset "side_pid[$name]"
+  echo "=== $name (ran beside the others)"
+  cat "$side_logs/$name.log"
+  stage_report+=("$(printf '%-12s %5d s (beside the others)' "$name" \
+    "$(cat "$side_logs/$name.seconds")")")
+  return $status
+}
+
+# A stage that failed ends the run; what ran beside it still ends and shows its output first.
+finish() {
+  local name
+  for name in "${!side_pid[@]}"; do joined "$name" || true; done
   echo "=== stage times"
   printf '%s\n' "${stage_report[@]}"
 }
-trap report EXIT
+trap finish EXIT
 
+fuzz_seconds=${NAPWELL_FUZZ_SECONDS:-15}
 stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh
-stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
-stage fuzz bash scripts/fuzz.sh "${NAPWELL_FUZZ_SECONDS:-15}"
+# The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
+# unit tests and the fuzz targets' build use those meanwhile. The fuzz targets themselves run
+# afterwards on cores of their own: they run for a time, and beside the others would run less.
+side_stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
+side_stage fuzz-build bash scripts/fuzz.sh "$fuzz_seconds" build
 # The end-to-end tests run in lanes, as many at once as the native build's NAPWELL_E2E_LANES.
 e2e_lanes=$(sed -n 's/^NAPWELL_E2E_LANES:STRING=//p' build/native/CMakeCache.txt)
 stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure \
   --resource-spec-file "$PWD/build/native/e2e_lanes.json" -j "$e2e_lanes"
+joined unit
+joined fuzz-build
+stage fuzz bash scripts/fuzz.sh "$fuzz_seconds" run
