@@ -55,6 +55,9 @@ stage build bash scripts/build.sh
 # The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
 # unit tests and the fuzz targets' build use those meanwhile. The fuzz targets themselves run
 # afterwards on cores of their own: they run for a time, and beside the others would run less.
+# Each ctest run finds a test program's tests the first time it looks and writes them to a file of
+# the build: found once here, so that the two runs side by side do not write those files at once.
+ctest --test-dir build/native -N >/dev/null
 side_stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
 side_stage fuzz-build bash scripts/fuzz.sh "$fuzz_seconds" build
 # The end-to-end tests run in lanes, as many at once as the native build's NAPWELL_E2E_LANES.
