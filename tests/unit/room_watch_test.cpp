@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,8 @@ struct RoomChange {
   std::function<void(RoomWatchFixture&)> change;
   bool poll_may_find_more;
   bool poll_finds_more;
+  // The row's name stands for it in test names, which are so the same in every build.
+  friend void PrintTo(const RoomChange& c, std::ostream* os) { *os << c.name; }
 };
 
 class PollMayFindMoreTest : public ::testing::TestWithParam<RoomChange> {};
