@@ -102,6 +102,7 @@ struct EchoSetting {
   const char* name;
   std::chrono::milliseconds least;
   std::chrono::milliseconds most;
+  friend void PrintTo(const EchoSetting& s, std::ostream* os) { *os << s.name; }
 };
 
 class CommandsRightAfterNapwellsLines : public NapwellBesideNetworkClient,

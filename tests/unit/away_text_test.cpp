@@ -10,6 +10,7 @@ struct AwayTextCase {
   std::vector<AwayLine> lines;
   std::size_t dropped;
   std::string text;
+  friend void PrintTo(const AwayTextCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class AwayTextTest : public ::testing::TestWithParam<AwayTextCase> {};

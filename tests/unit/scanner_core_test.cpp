@@ -117,6 +117,7 @@ struct EchoCase {
   std::vector<Step> steps;
   std::vector<std::string> raised;  // texts, all said as User1 but for "Buddy:" ones
   bool unanswered_at_start = false;
+  friend void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class ScannerEchoTest : public ::testing::TestWithParam<EchoCase> {};
