@@ -17,6 +17,7 @@ void Idling::Increment(IdleCounter counter) {
 }
 
 void Idling::StartIdling(Trigger trigger) {
+  ++starts_;
   if (listener_ != nullptr) listener_->IdlingStarted();
   if (trigger == Trigger::MainWindowButton) {
     window_.SetBoxesReadOnly(true);
@@ -34,11 +35,12 @@ void Idling::StopIdling(Trigger trigger) {
     window_.SetBoxesTextColour(BoxTextColour::ButtonText);
   }
   window_.SetMinuteTimer(false);
+  const unsigned long long starts_before_pause = starts_;
   announcer_.AnnounceWithStatus(text::kStopped, StatusLine::Short);
   window_.SetCounter(IdleCounter::Minutes, "0");
   window_.SetCounter(IdleCounter::Hours, "0");
   window_.SetCounter(IdleCounter::Days, "0");
-  if (listener_ != nullptr) listener_->IdlingStopped();
+  if (listener_ != nullptr && starts_ == starts_before_pause) listener_->IdlingStopped();
 }
 
 void Idling::CountIdleMinute() {

@@ -28,7 +28,8 @@ class Idling {
  public:
   Idling(MainWindow& window, Announcer& announcer) : window_(window), announcer_(announcer) {}
   // Told at the start of StartIdling, before the announcement whose pause runs other handlers, and
-  // at the very end of StopIdling, when the counters are back at 0; nullptr tells no one.
+  // at the very end of StopIdling, when the counters are back at 0, unless a start ran inside that
+  // stop's pause and idling is on again; nullptr tells no one.
   void SetListener(IdlingListener* listener) { listener_ = listener; }
   void StartIdling(Trigger trigger);
   void StopIdling(Trigger trigger);
@@ -40,6 +41,8 @@ class Idling {
   MainWindow& window_;
   Announcer& announcer_;
   IdlingListener* listener_ = nullptr;
+  // How many starts have begun, so that a stop can tell whether one ran inside its pause.
+  unsigned long long starts_ = 0;
 };
 
 }  // namespace napwell

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "tests/unit/fakes/away_line_printer.h"
+
 namespace napwell {
 namespace {
 

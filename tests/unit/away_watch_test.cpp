@@ -13,11 +13,6 @@
 
 namespace napwell {
 
-void PrintTo(const AwayLine& line, std::ostream* out) {
-  *out << "{" << line.time << " " << line.room << " " << line.speaker << ": \"" << line.text
-       << "\"}";
-}
-
 namespace testing {
 void PrintTo(const FakeAwayWindow::Shown& shown, std::ostream* out) {
   *out << ::testing::PrintToString(shown.lines) << ", " << shown.dropped << " dropped";
@@ -208,6 +203,27 @@ TEST_F(AwayWatchTest, IdlingTellsTheWatchSoThatLinesInsideItsPausesAreKept) {
 
   EXPECT_EQ(away.shown, (std::vector<Shown>{{{Line("Ann", "sleepy sam, inside the start"),
                                               Line("Bob", "sleepy sam, inside the stop")},
+                                             0}}));
+}
+
+// Stop pressed, then start within the stop's one-second pause: idling is on again when the stop
+// ends, so the watch goes on keeping lines, and the next stop shows them all.
+TEST_F(AwayWatchTest, AStartInsideAStopsPauseKeepsTheWatchGoing) {
+  FakeChatRoom room;
+  Announcer announcer{room, main_window};
+  Idling idling{main_window, announcer};
+  idling.SetListener(&watch);
+
+  idling.StartIdling(Trigger::MainWindowButton);
+  Say("Ann", "sleepy sam, before the stop");
+  room.inside_next_pause.push_back([&] { idling.StartIdling(Trigger::MainWindowButton); });
+  idling.StopIdling(Trigger::MainWindowButton);
+  EXPECT_TRUE(away.shown.empty()) << "idling is on again: nothing to show yet";
+  Say("Bob", "sleepy sam, after the stop");
+  idling.StopIdling(Trigger::MainWindowButton);
+
+  EXPECT_EQ(away.shown, (std::vector<Shown>{{{Line("Ann", "sleepy sam, before the stop"),
+                                              Line("Bob", "sleepy sam, after the stop")},
                                              0}}));
 }
 

@@ -12,6 +12,7 @@
 #include "core/idling.h"
 #include "core/interpreter.h"
 #include "core/ports.h"
+#include "tests/unit/fakes/away_line_printer.h"
 #include "tests/unit/fakes/core_events.h"
 
 namespace napwell::testing {
