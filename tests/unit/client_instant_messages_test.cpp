@@ -172,17 +172,20 @@ TEST_F(InstantMessageTest, TheSendIconIsPressedOnlyOnceAllNineIconsExist) {
   EXPECT_EQ(from_press[1], Sent(im.icons[8], wm::kLButtonUp));
 }
 
+// The window opens after the keyword, as the one napwell asked for, but with too few icons.
 TEST(SendInstantMessage, WithFewerThanNineIconsNothingIsPressedAndTheWaitGivesUpAtItsBound) {
   for (int icon_count : {0, 1, 4, 5, 8}) {
-    FakeWindowTree tree;
-    FakeClientWindows client(tree);
-    FakeEventLoop loop;
-    client.AddInstantMessageWindow(icon_count);
+    InstantMessageClient c;
+    c.on_link = [&c, icon_count](const std::string&) {
+      c.loop.Schedule(milliseconds(100),
+                      [&c, icon_count] { c.im = c.client.AddInstantMessageWindow(icon_count); });
+    };
 
-    SendInstantMessage(tree, loop, "Buddy", "hello");
+    SendInstantMessage(c.tree, c.loop, "Buddy", "hello");
 
-    EXPECT_EQ(tree.Messages().size(), 3u) << icon_count << " icons";
-    EXPECT_EQ(loop.Elapsed(), seconds(10)) << icon_count << " icons";
+    ASSERT_TRUE(c.tree.IsWindow(c.im.window)) << icon_count << " icons";
+    EXPECT_EQ(c.tree.Messages(), c.KeywordMessages("aol://9293:Buddy")) << icon_count << " icons";
+    EXPECT_EQ(c.loop.Elapsed(), seconds(10)) << icon_count << " icons";
   }
 }
 
