@@ -65,6 +65,7 @@ class ScannerCore {
   void NoteLineSaid(const std::string& text, const std::string& displayed);
   // Whether a line napwell typed has not shown yet (it may never show: the client can lose it).
   bool AwaitingEcho() const { return !awaiting_echo_.empty(); }
+  bool HasQueuedLines() const { return !unraised_.empty(); }
   bool watching() const { return watching_; }
   // The last answered read of the watched room, for the question asked between polls.
   LastRoomRead LastRead() const;

@@ -45,8 +45,12 @@ void ScannerPoller::ArmPollTimer(unsigned interval_ms, bool restart) {
 void ScannerPoller::NoteLineSaid(const std::string& text, const std::string& displayed) {
   last_line_said_ms_ = timer_.NowMs();
   core_.NoteLineSaid(text, displayed);
-  // At once, as the echo may show at once; then every 20 ms while it is due.
-  if (core_.AwaitingEcho()) ArmPollTimer(kAwaitingEchoPollIntervalMs, true);
+  // At once, as the echo may show at once; then every 20 ms while it is due. Lines that this read
+  // found before napwell's own (the owner's command, said just before) are raised by the poll
+  // 20 ms on: the question asked between polls compares with this very read and sees nothing new.
+  if (core_.AwaitingEcho() || core_.HasQueuedLines()) {
+    ArmPollTimer(kAwaitingEchoPollIntervalMs, true);
+  }
 }
 
 }  // namespace napwell

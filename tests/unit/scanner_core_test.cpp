@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "client/room_watch.h"
 #include "client/scanner_poller.h"
 #include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
@@ -403,6 +404,23 @@ INSTANTIATE_TEST_SUITE_P(
         TimerCase{"StoppedBeforeTheTickLeavesItOff", [](ScannerTest& t) { t.scanner.Stop(); }, 0,
                   1}),
     [](const ::testing::TestParamInfo<TimerCase>& info) { return std::string(info.param.name); });
+
+// The owner's command shows just before napwell's minute line: the read at napwell's line finds
+// both, and the question asked between polls, which compares with that read, finds nothing new.
+// The next tick, 20 ms on, raises the command.
+TEST_F(ScannerTest, ALineFoundByTheReadAtNapwellsOwnLineIsRaisedByTheNextTick) {
+  scanner.Start();
+  client.Say(room, "User1", "imsoff");
+  ASSERT_TRUE(SendChatLine(tree, "idling"));
+  scanner.NoteLineSaid("idling", "idling");
+  EXPECT_TRUE(TakeRaised().empty()) << "nothing is raised outside a tick";
+  EXPECT_FALSE(PollMayFindMore(tree, scanner.LastRead()));
+  EXPECT_EQ(timer.interval_ms(), ScannerPoller::kAwaitingEchoPollIntervalMs);
+
+  scanner.OnPollTimer();
+  EXPECT_EQ(TakeRaised(), (std::vector<ChatLine>{{"User1", "imsoff"}, {"User1", "idling"}}));
+  EXPECT_EQ(timer.interval_ms(), ScannerPoller::kPollIntervalMs);
+}
 
 TEST_F(ScannerTest, ReadsUnansweredAfterARoomChangeReplayNeitherRoom) {
   scanner.Start();
