@@ -1,5 +1,6 @@
 #include "app/napwell_app.h"
 
+#include "base/win32/text_conversion.h"
 #include "core/chat_markup.h"
 #include "core/linker.h"
 
@@ -36,8 +37,12 @@ NapwellApp::NapwellApp(HINSTANCE instance)
                                     line.echo ? SaidBy::Napwell : SaidBy::Person);
       }) {
   idling_.SetListener(&away_watch_);
-  room_.OnLineSaid(
-      [this](const std::string& line) { scanner_.NoteLineSaid(line, DisplayedText(line)); });
+  // The client holds the line as the ANSI code page carries it ("?" for what it cannot): that text
+  // is what shows in the room as napwell's own.
+  room_.OnLineSaid([this](const std::string& line) {
+    const std::string held = AnsiToUtf8(Utf8ToAnsi(line));
+    scanner_.NoteLineSaid(held, DisplayedText(held));
+  });
 }
 
 void NapwellApp::Run() {
