@@ -2,10 +2,12 @@
 // line, both as the room timestamps them, over many "adv" commands: in rooms kept short, in a
 // room that fills up to the 250 lines a client keeps, and with the host echoing typed lines
 // 300 ms late (the owner's command and napwell's reply both), where the figure is the time to
-// napwell typing its reply, the echo being the network's. The room lays out its whole transcript
-// for every line it takes, and the longer the transcript the longer napwell's read of it waits for
-// that, so the room's own time per line is printed beside each figure.
-// Usage: bench_command_latency [commands per part]   (default 120)
+// napwell typing its reply, the echo being the network's. Those commands come with no input at the
+// client; then the owner sits at the client, as when they come back to it and type (a click into
+// its window before each command), in short, filling and full rooms. The room lays out its whole
+// transcript for every line it takes, and the longer the transcript the longer napwell's read of it
+// waits for that, so the room's own time per line is printed beside each figure. Usage:
+// bench_command_latency [commands per part]   (default 120)
 #include <algorithm>
 #include <chrono>
 #include <cmath>
@@ -41,16 +43,24 @@ struct Samples {
 
 class Owner {
  public:
-  explicit Owner(e2e::PracticeRoomDriver& room) : room_(room) {}
+  explicit Owner(napwell::bench::NapwellBesideRoom& world) : world_(world), room_(world.room()) {}
+
+  // From now on the owner sits at the client: before each command a click into the client's
+  // window, real input as their typing is, and the command typed into the room's input box.
+  bool SitAtClient() {
+    at_client_ = true;
+    return world_.ActivateRoom();
+  }
 
   // Says adv in the front room, which is this one; napwell's two lines, or none when they did not
   // come within the timeout.
   std::optional<std::pair<e2e::Event, e2e::Event>> SayAdv(
       const std::string& room_name, std::chrono::milliseconds timeout = e2e::kEventTimeout) {
+    if (at_client_ && !world_.ActivateRoom()) return std::nullopt;
     // A person types at any moment, not in step with napwell's 100 ms reading of the room: each
     // command waits a random time first, so that the samples cover every phase of that period.
     std::this_thread::sleep_for(std::chrono::milliseconds(phase_ms_(random_)));
-    room_.Send(std::string("say ") + kOwner + " adv");
+    room_.Send(at_client_ ? std::string("type adv") : std::string("say ") + kOwner + " adv");
     command_ = room_.WaitFor("said", {room_name, kOwner, "adv"});
     const auto reply = room_.WaitFor("said", {room_name, kOwner}, timeout);
     if (!command_ || !reply) return std::nullopt;
@@ -112,7 +122,9 @@ class Owner {
   }
 
  private:
+  napwell::bench::NapwellBesideRoom& world_;
   e2e::PracticeRoomDriver& room_;
+  bool at_client_ = false;
   std::mt19937 random_{12345};
   std::uniform_int_distribution<int> phase_ms_{0, 100};
   std::optional<e2e::Event> command_;
@@ -143,22 +155,34 @@ int Run(int commands) {
   napwell::bench::NapwellBesideRoom world;
   world.StartNapwell();
   e2e::PracticeRoomDriver& room = world.room();
-  Owner owner(room);
+  Owner owner(world);
 
-  // Short rooms: a new room in front every few commands, the one before it closed.
+  // Short rooms: a new room in front every few commands, the one before it closed (`last` too).
+  const auto measure_short_rooms = [&](const std::string& prefix, const std::string& last,
+                                       Samples& samples) {
+    std::string previous = last;
+    for (int block = 0; samples.latencies_ms.size() < static_cast<std::size_t>(commands); ++block) {
+      const std::string name = prefix + std::to_string(block);
+      if (!room.Command("open " + name)) return false;
+      if (!previous.empty() && !room.Command("close " + previous)) return false;
+      previous = name;
+      const int count = std::min<int>(kCommandsPerShortRoom,
+                                      commands - static_cast<int>(samples.latencies_ms.size()));
+      if (!owner.AwaitNapwellReading(name) || !owner.Measure(name, count, samples)) return false;
+    }
+    return room.Command("close " + previous);
+  };
+  // A room that holds its 250 lines already: every line napwell reads in drops one at the top.
+  const auto measure_full_room = [&](const std::string& name, const std::string& last,
+                                     Samples& samples) {
+    return room.Command("open " + name) && room.Command("close " + last) &&
+           room.Command("flood 250 Bob line") &&
+           room.WaitFor("flooded", {"250"}, std::chrono::seconds(60)) &&
+           owner.AwaitNapwellReading(name) && owner.Measure(name, commands, samples);
+  };
+
   Samples short_rooms;
-  std::string previous;
-  for (int block = 0; short_rooms.latencies_ms.size() < static_cast<std::size_t>(commands);
-       ++block) {
-    const std::string name = "Short" + std::to_string(block);
-    if (!room.Command("open " + name)) return 1;
-    if (!previous.empty() && !room.Command("close " + previous)) return 1;
-    previous = name;
-    const int count = std::min<int>(kCommandsPerShortRoom,
-                                    commands - static_cast<int>(short_rooms.latencies_ms.size()));
-    if (!owner.AwaitNapwellReading(name) || !owner.Measure(name, count, short_rooms)) return 1;
-  }
-  if (!room.Command("close " + previous)) return 1;
+  if (!measure_short_rooms("Short", "", short_rooms)) return 1;
 
   // The lobby, with napwell's loaded line alone in it, fills up as the owner goes on.
   Samples filling_room;
@@ -166,14 +190,8 @@ int Run(int commands) {
     return 1;
   }
 
-  // A room that holds its 250 lines already: every line napwell reads in drops one at the top.
   Samples full_room;
-  if (!room.Command("open Full") || !room.Command("close Lobby") ||
-      !room.Command("flood 250 Bob line") ||
-      !room.WaitFor("flooded", {"250"}, std::chrono::seconds(60)) ||
-      !owner.AwaitNapwellReading("Full") || !owner.Measure("Full", commands, full_room)) {
-    return 1;
-  }
+  if (!measure_full_room("Full", "Lobby", full_room)) return 1;
 
   // A short room again, the host now echoing every typed line 300 ms late.
   Samples echo_to_typed;
@@ -185,12 +203,28 @@ int Run(int commands) {
     return 1;
   }
 
+  // The owner at the client, as when they come back to it and type their command: short rooms,
+  // a room filling up, a full room.
+  Samples at_client_short;
+  Samples at_client_filling;
+  Samples at_client_full;
+  if (!room.Command("echo 0") || !owner.SitAtClient() ||
+      !measure_short_rooms("AtClient", "Echoing", at_client_short) ||
+      !room.Command("open Filling") || !owner.AwaitNapwellReading("Filling") ||
+      !owner.Measure("Filling", commands, at_client_filling) ||
+      !measure_full_room("FullAtClient", "Filling", at_client_full)) {
+    return 1;
+  }
+
   Print("rooms kept under 60 lines", short_rooms);
   Print("a room filling up to 250 lines", filling_room);
   Print("a full room of 250 lines", full_room);
   Print("the host echoing 300 ms late, to napwell typing its reply", echo_to_typed);
   Print("the host echoing 300 ms late, to napwell's reply showing (includes the echo)",
         echo_to_shown);
+  Print("the owner at the client, rooms kept under 60 lines", at_client_short);
+  Print("the owner at the client, a room filling up to 250 lines", at_client_filling);
+  Print("the owner at the client, a full room of 250 lines", at_client_full);
   return 0;
 }
 

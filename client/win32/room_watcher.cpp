@@ -3,11 +3,31 @@
 #include <process.h>
 #include <windows.h>
 
+#include <optional>
 #include <utility>
 
+#include "client/watch_cadence.h"
 #include "client/win32/window_ops.h"
 
 namespace napwell {
+namespace {
+
+// How long ago the person last used the keyboard or the mouse, while the frame that holds the
+// watched room is the window in front; none when it is not, or when no room was found yet.
+std::optional<std::uint32_t> InputAgeInClient(WindowHandle mdi_area) {
+  if (mdi_area == 0) return std::nullopt;
+  LASTINPUTINFO input{};
+  input.cbSize = sizeof(input);
+  if (!GetLastInputInfo(&input)) return std::nullopt;
+  const DWORD age_ms = GetTickCount() - input.dwTime;
+  const HWND front = GetForegroundWindow();
+  if (front == nullptr || front != GetAncestor(reinterpret_cast<HWND>(mdi_area), GA_ROOT)) {
+    return std::nullopt;
+  }
+  return age_ms;
+}
+
+}  // namespace
 
 struct RoomWatcher::Shared {
   Shared() { InitializeCriticalSection(&lock); }
@@ -75,13 +95,17 @@ unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
 
 void RoomWatcher::Run() {
   Win32WindowOps ops;
+  WatchCadence cadence;
   const HANDLE quit_or_resume[] = {quit_, resume_};
   for (;;) {
     if (!watching_) {
       if (WaitForMultipleObjects(2, quit_or_resume, FALSE, INFINITE) == WAIT_OBJECT_0) return;
       continue;
     }
-    if (WaitForSingleObject(quit_, interval_ms_) == WAIT_OBJECT_0) return;
+    const unsigned wait_ms = cadence.NextWaitMs(GetTickCount(), interval_ms_, [this] {
+      return InputAgeInClient(PublishedRead().mdi_area);
+    });
+    if (WaitForSingleObject(quit_, wait_ms) == WAIT_OBJECT_0) return;
     // One message at a time: a UI thread kept busy finds one waiting, not one per question.
     if (!watching_ || posted_) continue;
     if (!PollMayFindMore(ops, PublishedRead())) continue;
