@@ -9,10 +9,43 @@ namespace napwell {
 
 namespace {
 
-bool IsWordByte(char c) {
-  const auto byte = static_cast<unsigned char>(c);
-  return (byte >= '0' && byte <= '9') || (byte >= 'a' && byte <= 'z') ||
-         (byte >= 'A' && byte <= 'Z') || byte >= 0x80;
+bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+// The character whose UTF-8 sequence starts at `at`; a malformed sequence counts as U+FFFD.
+char32_t CharacterAt(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  if (lead < 0x80) return lead;
+  const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+  if (length == 0 || at + length > text.size()) return U'\uFFFD';
+  char32_t character = lead & (0x7F >> length);
+  for (std::size_t i = 1; i < length; ++i) {
+    if (!IsContinuationByte(text[at + i])) return U'\uFFFD';
+    character = (character << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
+  }
+  return character;
+}
+
+// The character whose UTF-8 sequence ends just before `end`.
+char32_t CharacterBefore(std::string_view text, std::size_t end) {
+  std::size_t at = end - 1;
+  while (at > 0 && end - at < 4 && IsContinuationByte(text[at])) --at;
+  return CharacterAt(text, at);
+}
+
+// Spaces, punctuation and symbols outside ASCII that a Western code page carries or a client
+// writes for an entity: they end a word as ASCII punctuation does.
+bool IsSeparatorOutsideAscii(char32_t c) {
+  const bool latin1_sign = c >= 0x80 && c <= 0xBF && c != 0xAA && c != 0xB5 && c != 0xBA;
+  const bool general_punctuation = c >= 0x2000 && c <= 0x206F;
+  const bool currency = c >= 0x20A0 && c <= 0x20CF;
+  return latin1_sign || c == 0xD7 || c == 0xF7 || general_punctuation || currency || c == 0x2122;
+}
+
+bool IsWordCharacter(char32_t c) {
+  if (c < 0x80) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+  }
+  return !IsSeparatorOutsideAscii(c);
 }
 
 std::string_view TrimSpaces(std::string_view text) {
@@ -22,23 +55,22 @@ std::string_view TrimSpaces(std::string_view text) {
 }
 
 std::size_t CharacterCount(std::string_view text) {
-  // UTF-8 continuation bytes are 10xxxxxx.
-  return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
-    return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
-  }));
+  return static_cast<std::size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
 }
 
 // Whether lower_text holds lower_word where no word runs on across either of its ends.
 bool HoldsAsWord(std::string_view lower_text, std::string_view lower_word) {
   if (lower_word.empty()) return false;
-  const bool word_at_start = IsWordByte(lower_word.front());
-  const bool word_at_end = IsWordByte(lower_word.back());
+  const bool word_at_start = IsWordCharacter(CharacterAt(lower_word, 0));
+  const bool word_at_end = IsWordCharacter(CharacterBefore(lower_word, lower_word.size()));
   for (std::size_t at = lower_text.find(lower_word); at != std::string_view::npos;
        at = lower_text.find(lower_word, at + 1)) {
     const std::size_t end = at + lower_word.size();
-    const bool runs_on_before = word_at_start && at > 0 && IsWordByte(lower_text[at - 1]);
+    const bool runs_on_before =
+        word_at_start && at > 0 && IsWordCharacter(CharacterBefore(lower_text, at));
     const bool runs_on_after =
-        word_at_end && end < lower_text.size() && IsWordByte(lower_text[end]);
+        word_at_end && end < lower_text.size() && IsWordCharacter(CharacterAt(lower_text, end));
     if (!runs_on_before && !runs_on_after) return true;
   }
   return false;
