@@ -1,12 +1,14 @@
 // Any room line read as markup: the displayed text is the runs' texts joined, no run is empty,
 // adjacent runs differ in style, no face or link is longer than its bound, and decoding never
-// lengthens the line.
+// lengthens the line. A displayed line that is a screen name calls that name, and looking for
+// a name made of its first half reads nothing outside it.
 #include <cstdlib>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/chat_markup.h"
+#include "core/mention.h"
 
 namespace {
 void Require(bool condition) {
@@ -29,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Require(joined == displayed);
   Require(displayed.size() <= markup.size());
   if (markup.find_first_of("<&") == std::string_view::npos) Require(displayed == markup);
+  if (displayed.find_first_not_of(' ') != std::string::npos) {
+    Require(napwell::CallsOwner(displayed, displayed, ""));
+  }
+  const std::string_view half(displayed.data(), displayed.size() / 2);
+  napwell::CallsOwner(displayed, half, half);
   return 0;
 }
