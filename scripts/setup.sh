@@ -1,7 +1,6 @@
 #!/usr/bin/env bash
 # Installs what napwell's build, tests and demo need on a Debian 12 machine, and makes sure Wine
 # can run the 32-bit release exe. Safe to run again: it only does what is still missing.
-# `setup.sh native` installs only what the native preset builds with.
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=apt_sources.sh
@@ -25,34 +24,10 @@ quietly() {
 }
 apt_install() { DEBIAN_FRONTEND=noninteractive quietly apt-get install -y -q --no-install-recommends "$@"; }
 
-# What the native preset (the unit tests and the end-to-end harness) builds with, and the rest: the
-# Windows toolchains, Wine and what the end-to-end tests, the demo, the fuzz targets and the release
-# run. A new machine of the usual kind has the first part already.
-native_packages=(cmake make g++ googletest libgtest-dev libgmock-dev clang-format python3)
-other_packages=(g++-mingw-w64-i686-posix g++-mingw-w64-i686-win32 g++-mingw-w64-x86-64-posix
-                binutils-mingw-w64 wine64 wine32:i386 xvfb xdotool x11-utils imagemagick
-                fonts-liberation clang libclang-rt-14-dev zip unzip)
-
-install_missing() {
-  local missing=() p
-  for p in "$@"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
-  done
-  [ ${#missing[@]} -gt 0 ] || return 0
-  need_root
-  say "installing ${missing[*]}"
-  quietly apt-get update -q
-  apt_install "${missing[@]}"
-}
-
-case "${1:-all}" in
-  native)
-    install_missing "${native_packages[@]}"
-    exit 0
-    ;;
-  all) ;;
-  *) fail "usage: setup.sh [native|all]" ;;
-esac
+packages=(cmake make g++ googletest libgtest-dev libgmock-dev
+          g++-mingw-w64-i686-posix g++-mingw-w64-x86-64-posix binutils-mingw-w64
+          wine64 wine32:i386 xvfb xdotool x11-utils imagemagick fonts-liberation
+          clang libclang-rt-14-dev clang-format python3 zip unzip)
 
 # Wine's 32-bit side is Debian's wine32 from the i386 architecture. The architecture is added
 # before the install, so that one index update and one transaction bring everything.
@@ -61,7 +36,16 @@ if ! dpkg --print-foreign-architectures | grep -qx i386; then
   dpkg --add-architecture i386
   say "added the i386 architecture"
 fi
-install_missing "${native_packages[@]}" "${other_packages[@]}"
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  need_root
+  say "installing ${missing[*]}"
+  quietly apt-get update -q
+  apt_install "${missing[@]}"
+fi
 
 mount_binfmt() {
   [ -e /proc/sys/fs/binfmt_misc/register ] ||

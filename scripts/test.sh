@@ -50,9 +50,7 @@ finish() {
 trap finish EXIT
 
 fuzz_seconds=${NAPWELL_FUZZ_SECONDS:-15}
-# The setup stage installs what the native preset builds with; the build stage installs the rest
-# while that preset builds.
-stage setup bash scripts/setup.sh native
+stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh
 # The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
 # unit tests and the fuzz targets' build use those meanwhile. The fuzz targets themselves run
