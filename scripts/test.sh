@@ -53,8 +53,9 @@ fuzz_seconds=${NAPWELL_FUZZ_SECONDS:-15}
 stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh tests-first
 # The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
-# unit tests, the fuzz targets' build and the x86_64 napwell's build use those meanwhile. The fuzz targets themselves run
-# afterwards on cores of their own: they run for a time, and beside the others would run less.
+# unit tests, the fuzz targets' build and the x86_64 napwell's build use those meanwhile. The fuzz
+# targets themselves run afterwards on cores of their own: they run for a time, and beside the
+# others would run less.
 # Each ctest run finds a test program's tests the first time it looks and writes them to a file of
 # the build: found once here, so that the two runs side by side do not write those files at once.
 ctest --test-dir build/native -N >/dev/null
