@@ -22,10 +22,10 @@ using e2e::NapwellWindow;
 using e2e::TopLevelWindow;
 namespace layout = e2e::layout;
 
-const std::vector<std::string> kStarted = {Announcement(" napwell by tarvish, started."),
-                                           Announcement(" (u: nap) (r: )")};
-const std::vector<std::string> kStopped = {Announcement(" napwell by tarvish, stopped."),
-                                           Announcement(" (u: nap)")};
+const std::vector<std::string> kStartedPair = {Announcement(" napwell by tarvish, started."),
+                                               Announcement(" (u: nap) (r: )")};
+const std::vector<std::string> kStoppedPair = {Announcement(" napwell by tarvish, stopped."),
+                                               Announcement(" (u: nap)")};
 
 class AwayLog : public e2e::NapwellInRoom {
  protected:
@@ -95,7 +95,7 @@ class AwayLog : public e2e::NapwellInRoom {
 // shows nothing.
 TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
   ASSERT_TRUE(Click(main_, layout::kMainStart));
-  ExpectNapwellSays(kStarted);
+  ExpectNapwellSays(kStartedPair);
   Say("Buddy", "hey tarvish, you there?");
   Say("Pal", "Tarvishes everywhere");
   Say("Pal", "<b>TAR</b>VISH!");
@@ -107,7 +107,7 @@ TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
   OwnerSays("tarvish is me");
   Say("Pal", "snap");
   ASSERT_TRUE(Click(main_, layout::kMainStop));
-  ExpectNapwellSays(kStopped);
+  ExpectNapwellSays(kStoppedPair);
 
   const std::optional<TopLevelWindow> away = ShownAwayWindow();
   ASSERT_TRUE(away) << "no away window";
@@ -139,17 +139,17 @@ TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
   })) << "\"x\" did not hide the away window";
 
   OwnerSays("startidle");
-  ExpectNapwellSays(kStarted);
+  ExpectNapwellSays(kStartedPair);
   Say("Buddy", "nothing for anybody");
   OwnerSays("stopidle");
-  ExpectNapwellSays(kStopped);
+  ExpectNapwellSays(kStoppedPair);
   EXPECT_TRUE(NoAwayWindowShows()) << "a stop without calls showed the away window";
 
   OwnerSays("startidle");
-  ExpectNapwellSays(kStarted);
+  ExpectNapwellSays(kStartedPair);
   Say("Pal", "tarvish, back yet?");
   OwnerSays("stopidle");
-  ExpectNapwellSays(kStopped);
+  ExpectNapwellSays(kStoppedPair);
   const std::optional<TopLevelWindow> again = ShownAwayWindow();
   ASSERT_TRUE(again) << "stopidle showed no away window";
   EXPECT_EQ(AwayLines(*again), (std::vector<std::string>{"[Lobby]", "Pal: tarvish, back yet?"}));

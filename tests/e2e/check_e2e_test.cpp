@@ -17,17 +17,18 @@
 
 #include "practice/escaping.h"
 #include "tests/e2e/child_process.h"
+#include "tests/e2e/napwell_lines.h"
 #include "tests/e2e/session.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using e2e::Event;
+using e2e::kOwner;
 using e2e::Session;
 using e2e::TopLevelWindow;
 namespace fs = std::filesystem;
 
-constexpr char kOwner[] = "Tarvish";
 // napwell's first start under Wine on a fresh display takes a while.
 constexpr auto kNapwellTimeout = 90s;
 

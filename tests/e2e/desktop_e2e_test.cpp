@@ -20,6 +20,8 @@ namespace {
 using namespace std::chrono_literals;
 using e2e::Announcement;
 using e2e::Event;
+using e2e::kStarted;
+using e2e::kStopped;
 using e2e::MouseButton;
 using e2e::NapwellWindow;
 using e2e::TopLevelWindow;
@@ -27,8 +29,6 @@ using e2e::TwipPoint;
 using e2e::TwipRect;
 namespace layout = e2e::layout;
 
-const std::string kStarted = Announcement(" napwell by tarvish, started.");
-const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
 const std::string kLinkerLoaded = Announcement(" napwell by tarvish, linker loaded.");
 const std::string kLinkerUnloaded = Announcement(" napwell by tarvish, linker unloaded.");
 

@@ -29,9 +29,11 @@ using namespace std::chrono_literals;
 using e2e::Announcement;
 using e2e::Event;
 using e2e::kDefaultAscii;
+using e2e::kLoaded;
+using e2e::kOwner;
+using e2e::kStarted;
+using e2e::kStopped;
 using Clock = std::chrono::steady_clock;
-
-constexpr char kOwner[] = "Tarvish";
 
 // How long napwell may take to answer its owner on a busy machine before it counts as hung.
 constexpr auto kAnswerTimeout = 10s;
@@ -40,9 +42,6 @@ constexpr auto kRepeatAfter = 2s;
 // How long each instant-message wait lasts before napwell gives up.
 constexpr auto kInstantMessageBound = 10s;
 
-const std::string kLoaded = Announcement(" napwell by tarvish, loaded.");
-const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
-const std::string kStarted = Announcement(" napwell by tarvish, started.");
 const std::string kImsOff = Announcement(" napwell by tarvish, ims off.");
 const std::string kImsOn = Announcement(" napwell by tarvish, ims on.");
 const std::string kEmptyShortStatus = Announcement(" (u: )");

@@ -15,6 +15,8 @@
 namespace {
 
 using e2e::Announcement;
+using e2e::kStarted;
+using e2e::kStopped;
 using e2e::MouseButton;
 using e2e::NapwellWindow;
 using e2e::TopLevelWindow;
@@ -57,9 +59,6 @@ const HoverHelp kHoverHelp[] = {
 // Places with no hover help: Frame1 beside the handle box, " : min(s)" (Label2) in Frame4, and
 // the window's background between the frames.
 const TwipPoint kNoHoverHelp[] = {{60, 600}, {1660, 1020}, {907, 600}};
-
-const std::string kStarted = Announcement(" napwell by tarvish, started.");
-const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
 
 class MainWindowByHand : public e2e::NapwellByHand {
  protected:

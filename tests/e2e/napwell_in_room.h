@@ -20,7 +20,6 @@
 
 namespace e2e {
 
-inline constexpr char kOwner[] = "Tarvish";
 // napwell's first start under Wine on a fresh display takes a while.
 inline constexpr std::chrono::seconds kNapwellStartTimeout{90};
 
@@ -37,7 +36,7 @@ class NapwellInRoom : public ::testing::Test {
     napwell_ = &session_.StartNapwell();
     const std::optional<Event> loaded = NextLine(kNapwellStartTimeout);
     ASSERT_TRUE(loaded) << "napwell said nothing";
-    ASSERT_EQ(loaded->Text(), Announcement(" napwell by tarvish, loaded."));
+    ASSERT_EQ(loaded->Text(), kLoaded);
   }
 
   // Says the line in the front room as the speaker; it must be the next line said.

@@ -19,4 +19,12 @@ inline std::string Announcement(std::string_view text, std::string_view ascii = 
 
 inline bool IsAnnouncement(std::string_view line) { return line.starts_with(kFontHeader); }
 
+inline const std::string kLoaded = Announcement(" napwell by tarvish, loaded.");
+inline const std::string kStarted = Announcement(" napwell by tarvish, started.");
+inline const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
+inline const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
+
+// The name the practice room signs on in the tests: napwell's owner.
+inline constexpr char kOwner[] = "Tarvish";
+
 }  // namespace e2e

@@ -21,16 +21,15 @@ namespace {
 using namespace std::chrono_literals;
 using e2e::Announcement;
 using e2e::Event;
+using e2e::kLoaded;
+using e2e::kOwner;
+using e2e::kUnloaded;
 using Clock = std::chrono::steady_clock;
-
-constexpr char kOwner[] = "Tarvish";
-const std::string kLoaded = Announcement(" napwell by tarvish, loaded.");
-const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
 
 std::string AsciiSet(const std::string& ascii) {
   return Announcement(" napwell by tarvish, ascii set.", ascii);
 }
-std::vector<std::string> AdvPair(const std::string& ascii) {
+std::vector<std::string> AdvPairText(const std::string& ascii) {
   return {Announcement(" napwell by tarvish.", ascii),
           Announcement(" a team kelvor production.", ascii)};
 }
@@ -121,7 +120,7 @@ TEST_P(CommandsRightAfterNapwellsLines, RunOnceEachInTheOrderTyped) {
   for (int round = 1; round <= 3; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
     ASSERT_TRUE(room().Type("adv"));
-    const std::vector<std::string> adv = AdvPair(ascii);
+    const std::vector<std::string> adv = AdvPairText(ascii);
     expected.insert(expected.end(), adv.begin(), adv.end());
     ASSERT_TRUE(AwaitTyped(adv.back())) << "napwell did not answer adv";
     ascii = "r" + std::to_string(round);
@@ -223,8 +222,8 @@ TEST_F(NapwellBesideNetworkClient, XEndsNapwellWithinSecondsWhileTheClientHangs)
   // window it takes the place of, the client's frame, which does not answer while it hangs. The
   // hang begins once napwell has answered a command said after its window showed.
   room().Send("say Tarvish adv");
-  ASSERT_TRUE(
-      room().WaitFor("said", {"Lobby", kOwner, AdvPair(std::string(e2e::kDefaultAscii))[1]}, 30s))
+  ASSERT_TRUE(room().WaitFor(
+      "said", {"Lobby", kOwner, AdvPairText(std::string(e2e::kDefaultAscii))[1]}, 30s))
       << "napwell did not answer adv";
   from_ = room().Events().size();
   const std::optional<e2e::TopLevelWindow> main =

@@ -24,6 +24,9 @@ namespace {
 
 using e2e::Announcement;
 using e2e::Event;
+using e2e::kStarted;
+using e2e::kStopped;
+using e2e::kUnloaded;
 using e2e::MouseButton;
 using e2e::NapwellWindow;
 using e2e::PixelRect;
@@ -63,10 +66,6 @@ const std::vector<std::string> kCommandRows = {
 constexpr e2e::Rgb kGreenText{0, 128, 0};
 constexpr e2e::Rgb kGreyText{128, 128, 128};
 constexpr e2e::Rgb kButtonText{0, 0, 0};  // the system's button-text colour under Wine
-
-const std::string kStarted = Announcement(" napwell by tarvish, started.");
-const std::string kStopped = Announcement(" napwell by tarvish, stopped.");
-const std::string kUnloaded = Announcement(" napwell by tarvish, unloaded.");
 
 std::vector<TopLevelWindow> NapwellWindowsIn(const std::vector<TopLevelWindow>& windows) {
   std::vector<TopLevelWindow> found;

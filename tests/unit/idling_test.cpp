@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/announcement_start.h"
 #include "fakes/core_fakes.h"
 
 namespace napwell {
@@ -12,13 +13,12 @@ using testing::CoreEvents;
 using testing::CounterSet;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
+using testing::kAnnouncementStart;
 using testing::LinesSaid;
 using testing::Paused;
 using testing::RoomEvents;
 using testing::Said;
 using Look = FakeMainWindow::Look;
-
-const std::string kStart = "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
 
 class IdlingTest : public ::testing::Test {
  protected:
@@ -65,8 +65,8 @@ TEST_F(IdlingTest, MinuteTickCountsAndCarries) {
     idling.CountIdleMinute();
     EXPECT_EQ(Counters(), c.after);
     EXPECT_EQ(RoomEvents(room.events),
-              (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
-                          Said{kStart + " (u: sam) (r: lunch) " + c.status_end}}));
+              (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, idling."}, Paused{1},
+                          Said{kAnnouncementStart + " (u: sam) (r: lunch) " + c.status_end}}));
   }
 }
 
@@ -89,8 +89,8 @@ TEST_F(IdlingTest, ButtonStartLocksTheBoxesAndAnnouncesTheLongStatus) {
   EXPECT_FALSE(window.start_overlay_visible);
   EXPECT_TRUE(window.stop_overlay_visible);
   EXPECT_EQ(RoomEvents(room.events),
-            (CoreEvents{Said{kStart + " napwell by tarvish, started."}, Paused{1},
-                        Said{kStart + " (u: sam) (r: lunch)"}}));
+            (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, started."}, Paused{1},
+                        Said{kAnnouncementStart + " (u: sam) (r: lunch)"}}));
 }
 
 TEST_F(IdlingTest, CommandStartLeavesBoxesAndCountersAlone) {
@@ -114,8 +114,9 @@ TEST_F(IdlingTest, ButtonStopUnlocksTheBoxesInButtonTextAndResetsTheCounters) {
   EXPECT_EQ(window.box_look, Look::ButtonText);
   EXPECT_FALSE(window.stop_overlay_visible);
   EXPECT_EQ(Counters(), (std::vector<std::string>{"0", "0", "0"}));
-  EXPECT_EQ(RoomEvents(room.events), (CoreEvents{Said{kStart + " napwell by tarvish, stopped."},
-                                                 Paused{1}, Said{kStart + " (u: sam)"}}));
+  EXPECT_EQ(RoomEvents(room.events),
+            (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, stopped."}, Paused{1},
+                        Said{kAnnouncementStart + " (u: sam)"}}));
 }
 
 TEST_F(IdlingTest, StartsAndStopsFromTheButtonsAndTheRoomMixAsEachLeavesThem) {
@@ -139,11 +140,11 @@ TEST_F(IdlingTest, StopIdleInsideATicksPauseShowsInTheTicksSecondLine) {
   room.inside_next_pause.push_back([&] { idling.StopIdling(Trigger::ChatCommand); });
   idling.CountIdleMinute();
   EXPECT_FALSE(window.timer_on);
-  EXPECT_EQ(
-      RoomEvents(room.events),
-      (CoreEvents{Said{kStart + " napwell by tarvish, idling."}, Paused{1},
-                  Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
-                  Said{kStart + " (u: sam)"}, Said{kStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}}));
+  EXPECT_EQ(RoomEvents(room.events),
+            (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, idling."}, Paused{1},
+                        Said{kAnnouncementStart + " napwell by tarvish, stopped."}, Paused{1},
+                        Said{kAnnouncementStart + " (u: sam)"},
+                        Said{kAnnouncementStart + " (u: sam) (r: lunch) (t: 0/h:0/m)"}}));
 }
 
 TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
@@ -152,9 +153,10 @@ TEST_F(IdlingTest, StopButtonInsideAStartsPauseLeavesTheStartsLineLast) {
   EXPECT_FALSE(window.timer_on);
   EXPECT_FALSE(window.read_only);
   EXPECT_EQ(LinesSaid(room.events),
-            (std::vector<std::string>{kStart + " napwell by tarvish, started.",
-                                      kStart + " napwell by tarvish, stopped.",
-                                      kStart + " (u: sam)", kStart + " (u: sam) (r: lunch)"}));
+            (std::vector<std::string>{kAnnouncementStart + " napwell by tarvish, started.",
+                                      kAnnouncementStart + " napwell by tarvish, stopped.",
+                                      kAnnouncementStart + " (u: sam)",
+                                      kAnnouncementStart + " (u: sam) (r: lunch)"}));
 }
 
 // Notes how many events had happened at each call.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/announcement_start.h"
 #include "fakes/core_fakes.h"
 
 namespace napwell {
@@ -9,9 +10,6 @@ namespace {
 
 using namespace napwell::testing;
 using Lines = std::vector<std::string>;
-
-const std::string kHeader = "<font color=#000000 face=arial>";
-const std::string kStart = kHeader + "<sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
 
 class InterpreterTest : public ::testing::Test, protected FakeCore {
  protected:
@@ -54,8 +52,8 @@ TEST_F(InterpreterTest, ALineNapwellSaidIsNoCommandWhateverItsFirstWord) {
 TEST_F(InterpreterTest, TheOwnerIsMatchedWithoutRegardToLetterCase) {
   client.signed_on = "SaM \xC3\x84ngel \xC5\x92\xC5\xA0\xC5\xB8\xC5\xBD";
   Say("sAm \xC3\xA4NGEL \xC5\x93\xC5\xA1\xC3\xBF\xC5\xBE", "adv");
-  EXPECT_EQ(LinesSaid(room.events),
-            (Lines{kStart + " napwell by tarvish.", kStart + " a team kelvor production."}));
+  EXPECT_EQ(LinesSaid(room.events), (Lines{kAnnouncementStart + " napwell by tarvish.",
+                                           kAnnouncementStart + " a team kelvor production."}));
 }
 
 TEST_F(InterpreterTest, NobodySignedOnMeansNoOwnerEvenForAnEmptySpeaker) {
@@ -83,13 +81,15 @@ TEST_F(InterpreterTest, SetAsciiTakesTheTextFromItsTenthCharacterOn) {
     room.events.clear();
     Say("Sam", text);
     EXPECT_EQ(window.ascii, ascii) << text;
-    EXPECT_EQ(LinesSaid(room.events), Lines{kHeader + ascii + " napwell by tarvish, ascii set."})
+    EXPECT_EQ(LinesSaid(room.events),
+              Lines{kAnnouncementHeader + ascii + " napwell by tarvish, ascii set."})
         << text;
   }
   room.events.clear();
   Say("Sam", "resetascii now");
   EXPECT_EQ(window.ascii, kDefaultAscii);
-  EXPECT_EQ(LinesSaid(room.events), Lines{kStart + " napwell by tarvish, reset ascii."});
+  EXPECT_EQ(LinesSaid(room.events),
+            Lines{kAnnouncementStart + " napwell by tarvish, reset ascii."});
 }
 
 TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
@@ -106,9 +106,9 @@ TEST_F(InterpreterTest, StopIdleResetsTheCountersButNotTheBoxes) {
 
 TEST_F(InterpreterTest, ExitAnnouncesAndEndsAtOnceWhateverFollowsTheWord) {
   EXPECT_THROW(Say("Sam", "exit now, thanks"), ProgramEnded);
-  EXPECT_EQ(room.events,
-            (CoreEvents{SignedOnNameRead{}, Said{kStart + " napwell by tarvish, unloaded."},
-                        ProgramEnd{}}));
+  EXPECT_EQ(room.events, (CoreEvents{SignedOnNameRead{},
+                                     Said{kAnnouncementStart + " napwell by tarvish, unloaded."},
+                                     ProgramEnd{}}));
 }
 
 TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
@@ -118,30 +118,32 @@ TEST_F(InterpreterTest, ACommandInsideAPauseRunsWholeAndShowsInTheSecondLine) {
   EXPECT_EQ(
       room.events,
       (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{true},
-                  Said{kStart + " napwell by tarvish, started."}, Paused{1}, SignedOnNameRead{},
-                  MinuteTimerSet{false}, Said{kStart + " napwell by tarvish, stopped."}, Paused{1},
-                  Said{kStart + " (u: sam)"}, CounterSet{IdleCounter::Minutes, "0"},
+                  Said{kAnnouncementStart + " napwell by tarvish, started."}, Paused{1},
+                  SignedOnNameRead{}, MinuteTimerSet{false},
+                  Said{kAnnouncementStart + " napwell by tarvish, stopped."}, Paused{1},
+                  Said{kAnnouncementStart + " (u: sam)"}, CounterSet{IdleCounter::Minutes, "0"},
                   CounterSet{IdleCounter::Hours, "0"}, CounterSet{IdleCounter::Days, "0"},
-                  Said{kStart + " (u: sam) (r: lunch)"}}));
+                  Said{kAnnouncementStart + " (u: sam) (r: lunch)"}}));
 
   room.events.clear();
   room.inside_next_pause.push_back([&] { Say("Sam", "setascii #"); });
   Say("Sam", "imsoff");
-  EXPECT_EQ(room.events,
-            (CoreEvents{SignedOnNameRead{}, Said{kStart + " napwell by tarvish, ims off."},
-                        Paused{1}, SignedOnNameRead{}, AsciiSet{"#"},
-                        Said{kHeader + "# napwell by tarvish, ascii set."},
-                        Said{kHeader + "# (u: sam)"}, InstantMessagesSwitched{false}}));
+  EXPECT_EQ(
+      room.events,
+      (CoreEvents{SignedOnNameRead{}, Said{kAnnouncementStart + " napwell by tarvish, ims off."},
+                  Paused{1}, SignedOnNameRead{}, AsciiSet{"#"},
+                  Said{kAnnouncementHeader + "# napwell by tarvish, ascii set."},
+                  Said{kAnnouncementHeader + "# (u: sam)"}, InstantMessagesSwitched{false}}));
 }
 
 TEST_F(InterpreterTest, ExitInsideAPauseEndsThereAndTheSecondLineNeverGoesOut) {
   room.inside_next_pause.push_back([&] { Say("Sam", "exit"); });
   EXPECT_THROW(Say("Sam", "stopidle"), ProgramEnded);
-  EXPECT_EQ(
-      room.events,
-      (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{false},
-                  Said{kStart + " napwell by tarvish, stopped."}, Paused{1}, SignedOnNameRead{},
-                  Said{kStart + " napwell by tarvish, unloaded."}, ProgramEnd{}}));
+  EXPECT_EQ(room.events, (CoreEvents{SignedOnNameRead{}, MinuteTimerSet{false},
+                                     Said{kAnnouncementStart + " napwell by tarvish, stopped."},
+                                     Paused{1}, SignedOnNameRead{},
+                                     Said{kAnnouncementStart + " napwell by tarvish, unloaded."},
+                                     ProgramEnd{}}));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/linker.h"
+#include "fakes/announcement_start.h"
 #include "fakes/core_fakes.h"
 
 namespace napwell {
@@ -16,11 +17,8 @@ namespace {
 
 using namespace napwell::testing;
 
-const std::string kHeader = "<font color=#000000 face=arial>";
-const std::string kDefault = "<sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
-
 // An announcement with the default ascii.
-Said Line(const std::string& text) { return Said{kHeader + kDefault + text}; }
+Said Line(const std::string& text) { return Said{kAnnouncementHeader + kAnnouncementAscii + text}; }
 
 CounterSet Minutes(const std::string& text) { return {IdleCounter::Minutes, text}; }
 CounterSet Hours(const std::string& text) { return {IdleCounter::Hours, text}; }
@@ -92,10 +90,12 @@ TEST(OperationSteps, EachOperationTakesItsStepsInExactlyThisOrder) {
        {SignedOnNameRead{}, CommandsShown{}, Line(" napwell by tarvish, viewing commands.")}},
       {"setascii",
        OwnerSays("setascii x"),
-       {SignedOnNameRead{}, AsciiSet{"x"}, Said{kHeader + "x napwell by tarvish, ascii set."}}},
+       {SignedOnNameRead{}, AsciiSet{"x"},
+        Said{kAnnouncementHeader + "x napwell by tarvish, ascii set."}}},
       {"resetascii",
        OwnerSays("resetascii"),
-       {SignedOnNameRead{}, AsciiSet{kDefault}, Line(" napwell by tarvish, reset ascii.")}},
+       {SignedOnNameRead{}, AsciiSet{kAnnouncementAscii},
+        Line(" napwell by tarvish, reset ascii.")}},
       {"adv",
        OwnerSays("adv"),
        {SignedOnNameRead{}, Line(" napwell by tarvish."), Line(" a team kelvor production.")}},

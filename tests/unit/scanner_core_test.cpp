@@ -95,7 +95,7 @@ TEST_F(ScannerTest, ACommandRepeatedUntilItFillsTheRoomIsRaisedEveryTime) {
 // A client on a network: what its user types (napwell's lines and the owner's) shows only when the
 // host echoes it, late or never, in the order typed; others' lines show at once; reads of the
 // transcript may go unanswered. Each row is a script of steps and the lines it must raise.
-struct Step {
+struct EchoStep {
   enum Kind {
     kNapwellSays,  // napwell types a line and reads the room at once
     kOwnerTypes,   // the owner types a line into the same input box
@@ -115,7 +115,7 @@ struct EchoCase {
   std::size_t kept_lines;
   std::vector<std::string> history;  // texts the owner said before start
   bool hold_echoes;
-  std::vector<Step> steps;
+  std::vector<EchoStep> steps;
   std::vector<std::string> raised;  // texts, all said as User1 but for "Buddy:" ones
   bool unanswered_at_start = false;
   friend void PrintTo(const EchoCase& c, std::ostream* os) { *os << c.name; }
@@ -144,30 +144,30 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
     echo_tree.SendSetText(echo_room.input_box, text);
     echo_tree.SendMessageA(echo_room.input_box, wm::kChar, 13, 0);
   };
-  for (const Step& step : c.steps) {
+  for (const EchoStep& step : c.steps) {
     switch (step.kind) {
-      case Step::kNapwellSays:
+      case EchoStep::kNapwellSays:
         if (SendChatLine(echo_tree, step.text)) echo_scanner.NoteLineSaid(step.text, step.text);
         break;
-      case Step::kOwnerTypes:
+      case EchoStep::kOwnerTypes:
         type(step.text);
         break;
-      case Step::kBuddySays:
+      case EchoStep::kBuddySays:
         echo_client.Say(echo_room, "Buddy", step.text);
         break;
-      case Step::kPoll:
+      case EchoStep::kPoll:
         echo_scanner.OnPollTimer();
         break;
-      case Step::kEcho:
+      case EchoStep::kEcho:
         echo_client.ReleaseEchoes(echo_room, step.count);
         break;
-      case Step::kLoseEcho:
+      case EchoStep::kLoseEcho:
         echo_client.LoseEcho(echo_room);
         break;
-      case Step::kReadsFail:
+      case EchoStep::kReadsFail:
         echo_tree.SetAnswering(echo_room.transcript, false);
         break;
-      case Step::kReadsAnswer:
+      case EchoStep::kReadsAnswer:
         echo_tree.SetAnswering(echo_room.transcript, true);
         break;
     }
@@ -176,7 +176,7 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
   EXPECT_EQ(texts, c.raised);
 }
 
-using S = Step;
+using S = EchoStep;
 const std::vector<std::string> kFullOfAdv = {"adv", "ad 1", "ad 2", "adv", "ad 1", "ad 2"};
 
 INSTANTIATE_TEST_SUITE_P(

@@ -13,7 +13,7 @@ constexpr unsigned kPeriodMs = 100;
 constexpr unsigned kAtKeyboardMs = WatchCadence::kOwnerAtKeyboardIntervalMs;
 
 // Each step: the time of a wait asked for, what an ask would answer then, and the wait.
-struct Step {
+struct CadenceStep {
   std::uint32_t now_ms;
   std::optional<std::uint32_t> input_age_ms;
   unsigned wait_ms;
@@ -21,7 +21,7 @@ struct Step {
 
 struct CadenceCase {
   const char* name;
-  std::vector<Step> steps;
+  std::vector<CadenceStep> steps;
   friend void PrintTo(const CadenceCase& c, std::ostream* os) { *os << c.name; }
 };
 
@@ -29,7 +29,7 @@ class WatchCadenceTest : public ::testing::TestWithParam<CadenceCase> {};
 
 TEST_P(WatchCadenceTest, AsksOftenOnlyWhileThePersonIsAtTheClientsKeyboard) {
   WatchCadence cadence;
-  for (const Step& step : GetParam().steps) {
+  for (const CadenceStep& step : GetParam().steps) {
     EXPECT_EQ(cadence.NextWaitMs(step.now_ms, kPeriodMs, [&] { return step.input_age_ms; }),
               step.wait_ms)
         << "at " << step.now_ms;
