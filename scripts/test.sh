@@ -23,8 +23,7 @@ side_stage() {
   (
     started=$SECONDS
     status=0
-    renice -n 19 -p "$BASHPID" >/dev/null
-    "$@" >"$side_logs/$name.log" 2>&1 || status=$?
+    nice -n 19 "$@" >"$side_logs/$name.log" 2>&1 || status=$?
     echo $((SECONDS - started)) >"$side_logs/$name.seconds"
     exit $status
   ) &
