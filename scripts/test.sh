@@ -52,24 +52,19 @@ trap finish EXIT
 fuzz_seconds=${NAPWELL_FUZZ_SECONDS:-15}
 stage setup bash scripts/setup.sh
 stage build bash scripts/build.sh tests-first
-# The end-to-end tests mostly wait on Wine and leave about half of the cores idle, so the rest of
-# the native build and the unit tests, the fuzz targets' build and the x86_64 napwell's build use
-# those meanwhile. The fuzz targets themselves run afterwards on cores of their own: they run for a
-# time, and beside the others would run less.
-unit_tests() {
-  cmake --build --preset native -j "$(nproc)"
-  ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
-}
+# The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
+# unit tests, the fuzz targets' build and the x86_64 napwell's build use those meanwhile. The fuzz
+# targets themselves run afterwards on cores of their own: they run for a time, and beside the
+# others would run less.
 # Each ctest run finds a test program's tests the first time it looks and writes them to a file of
-# the build. The end-to-end run reads tests/e2e alone, whose programs are built and their tests
-# found here, so that the two runs side by side never write or read a half-written file.
-ctest --test-dir build/native/tests/e2e -N >/dev/null
-side_stage unit unit_tests
+# the build: found once here, so that the two runs side by side do not write those files at once.
+ctest --test-dir build/native -N >/dev/null
+side_stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(nproc)"
 side_stage fuzz-build bash scripts/fuzz.sh "$fuzz_seconds" build
 side_stage win64-rest cmake --build --preset win64 -j "$(nproc)"
 # The end-to-end tests run in lanes, as many at once as the native build's NAPWELL_E2E_LANES.
 e2e_lanes=$(sed -n 's/^NAPWELL_E2E_LANES:STRING=//p' build/native/CMakeCache.txt)
-stage end-to-end ctest --test-dir build/native/tests/e2e -L e2e --output-on-failure \
+stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure \
   --resource-spec-file "$PWD/build/native/e2e_lanes.json" -j "$e2e_lanes"
 joined unit
 joined fuzz-build
