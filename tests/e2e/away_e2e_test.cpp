@@ -10,7 +10,7 @@
 #include <thread>
 #include <vector>
 
-#include "tests/e2e/edit_boxes.h"
+#include "practice/event_line.h"
 #include "tests/e2e/keyboard_typing.h"
 #include "tests/e2e/napwell_in_room.h"
 #include "tests/e2e/napwell_layout.h"
@@ -47,15 +47,18 @@ class AwayLog : public e2e::NapwellInRoom {
   // The lines its text view holds, read by another program with WM_GETTEXT, each line's time of day
   // ("HH:MM  ") taken off.
   std::vector<std::string> AwayLines(const TopLevelWindow& away) {
-    const std::optional<std::vector<std::string>> texts =
-        e2e::EditBoxTexts(session_, away.handle, e2e::EditBoxes::MultiLine);
-    if (!texts || texts->size() != 1) {
-      ADD_FAILURE() << "the away window's text view could not be read";
+    const e2e::RunResult read = session_.RunWin32(e2e::Session::Win32Exe("tests/win/edit_text.exe"),
+                                                  {std::to_string(away.handle)});
+    EXPECT_EQ(read.exit_status, 0);
+    const std::optional<std::vector<std::string>> fields =
+        practice::ParseEventLine(read.output.substr(0, read.output.find('\n')));
+    if (!fields || fields->size() != 2 || (*fields)[0] != "text") {
+      ADD_FAILURE() << "edit_text printed: " << read.output;
       return {};
     }
     std::vector<std::string> lines;
     static const std::regex time_of_day("^[0-2][0-9]:[0-5][0-9]  ");
-    const std::string& text = texts->front();
+    const std::string& text = (*fields)[1];
     for (std::size_t start = 0; start <= text.size();) {
       std::size_t end = text.find("\r\n", start);
       if (end == std::string::npos) end = text.size();

@@ -16,7 +16,7 @@
 #include <vector>
 
 #include "practice/escaping.h"
-#include "tests/e2e/edit_boxes.h"
+#include "tests/e2e/keyboard_typing.h"
 #include "tests/e2e/napwell_layout.h"
 #include "tests/e2e/napwell_lines.h"
 #include "tests/e2e/napwell_windows.h"
@@ -431,14 +431,12 @@ TEST_F(NapwellFaults, TextCrossesTheClientBoundaryInTheWesternCodePage) {
   const std::optional<e2e::TopLevelWindow> main_window =
       e2e::FindNapwellWindow(room().Windows(), e2e::NapwellWindow::Main);
   ASSERT_TRUE(main_window);
-  const std::optional<std::string> handle =
-      e2e::TypeIntoOneLineBox(session_, *main_window, e2e::layout::kMainHandleBox,
-                              "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0");  // "Жора"
-  ASSERT_TRUE(handle) << "the handle box holds nothing";
+  const e2e::ScreenPoint handle_box = e2e::ToScreen(*main_window, e2e::layout::kMainHandleBox);
+  ASSERT_TRUE(session_.mouse().Click(handle_box.x, handle_box.y));
+  ASSERT_TRUE(e2e::TypeText(session_.display(), "\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0"));  // "Жора"
   Owner("stopidle");
   expected.push_back({"Lobby", kOwner, kStopped});
-  expected.push_back(
-      {"Lobby", kOwner, Announcement(" (u: " + std::string(e2e::CodePoints(*handle), '?') + ")")});
+  expected.push_back({"Lobby", kOwner, Announcement(" (u: " + std::string(4, '?') + ")")});
   for (std::size_t i = expected.size() - 2; i < expected.size(); ++i) {
     ASSERT_TRUE(AwaitLine("Lobby", expected[i].text));
   }

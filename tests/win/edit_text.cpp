@@ -1,11 +1,9 @@
-// Prints the text of the edit controls inside one top-level window of another program, as a screen
-// reader or a testing tool reads it:
-//   edit_text HANDLE             the multi-line ones
-//   edit_text --one-line HANDLE  the one-line ones
-// The handle is in decimal, as the practice room lists it. For each such "Edit" child, depth
-// first: "text TEXT", the text in UTF-8, read with WM_GETTEXTLENGTH and WM_GETTEXT; fields
-// TAB-separated and escaped as the practice room escapes its events. Exits with 2 when the handle
-// is not a window or the arguments are wrong.
+// Prints the text of the multi-line edit controls inside one top-level window of another program,
+// as a screen reader or a testing tool reads it:
+//   edit_text HANDLE     (the window's handle in decimal, as the practice room lists it)
+// For each multi-line "Edit" child, depth first: "text TEXT", the text in UTF-8, read with
+// WM_GETTEXTLENGTH and WM_GETTEXT; fields TAB-separated and escaped as the practice room escapes
+// its events. Exits with 2 when the handle is not a window.
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
@@ -13,7 +11,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
 
 #include "base/win32/text_conversion.h"
@@ -30,14 +27,15 @@ void PrintText(HWND edit) {
   std::fputs(practice::FormatEventLine({"text", napwell::WideToUtf8(text)}).c_str(), stdout);
 }
 
-void PrintTextsUnder(HWND window, bool multi_line) {
+void PrintTextsUnder(HWND window) {
   for (HWND child = FindWindowExA(window, nullptr, nullptr, nullptr); child != nullptr;
        child = FindWindowExA(window, child, nullptr, nullptr)) {
     char class_name[64] = {};
     GetClassNameA(child, class_name, sizeof class_name);
-    const bool is_multi_line = (GetWindowLongW(child, GWL_STYLE) & ES_MULTILINE) != 0;
-    if (lstrcmpiA(class_name, "Edit") == 0 && is_multi_line == multi_line) PrintText(child);
-    PrintTextsUnder(child, multi_line);
+    if (lstrcmpiA(class_name, "Edit") == 0 && (GetWindowLongW(child, GWL_STYLE) & ES_MULTILINE)) {
+      PrintText(child);
+    }
+    PrintTextsUnder(child);
   }
 }
 
@@ -45,15 +43,14 @@ void PrintTextsUnder(HWND window, bool multi_line) {
 
 int main(int argc, char** argv) {
   _setmode(_fileno(stdout), _O_BINARY);
-  const bool one_line = argc == 3 && std::strcmp(argv[1], "--one-line") == 0;
-  if (argc != 2 && !one_line) {
-    std::fputs("usage: edit_text [--one-line] HANDLE\n", stderr);
+  if (argc != 2) {
+    std::fputs("usage: edit_text HANDLE\n", stderr);
     return 2;
   }
-  const auto window = reinterpret_cast<HWND>(
-      static_cast<std::uintptr_t>(std::strtoul(argv[argc - 1], nullptr, 10)));
+  const auto window =
+      reinterpret_cast<HWND>(static_cast<std::uintptr_t>(std::strtoul(argv[1], nullptr, 10)));
   if (!IsWindow(window)) return 2;
-  PrintTextsUnder(window, !one_line);
+  PrintTextsUnder(window);
   std::fflush(stdout);
   return 0;
 }
