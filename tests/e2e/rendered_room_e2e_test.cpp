@@ -12,6 +12,7 @@
 #include "tests/e2e/keyboard_typing.h"
 #include "tests/e2e/napwell_in_room.h"
 #include "tests/e2e/napwell_layout.h"
+#include "tests/e2e/x_display.h"
 
 namespace {
 
@@ -64,9 +65,20 @@ TEST_F(RenderedRoom, EveryCommandIsAnsweredOnceThoughNapwellsLinesBeginWithAComm
   ExpectNothingMoreSaid();
 }
 
+// With the Russian keyboard layout set before Wine's first program on the display starts, xdotool
+// types Cyrillic from keys that hold it rather than from keys remapped on the fly, which Wine can
+// read after the mapping is gone (every letter lost under emulation).
+class RenderedRoomOnRussianKeys : public RenderedRoom {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(e2e::SetKeyboardLayout(session_.display(), "ru"));
+    RenderedRoom::SetUp();
+  }
+};
+
 // A handle the ANSI code page cannot carry shows in the room as "?"s: napwell knows its status line
 // by that text, and its ascii "startidle" at the line's start starts nothing more.
-TEST_F(RenderedRoom, ALineWithCharactersTheCodePageLacksIsStillKnownAsNapwells) {
+TEST_F(RenderedRoomOnRussianKeys, ALineWithCharactersTheCodePageLacksIsStillKnownAsNapwells) {
   const std::optional<e2e::TopLevelWindow> main_window =
       ShownNapwellWindow(e2e::NapwellWindow::Main);
   ASSERT_TRUE(main_window);
@@ -75,18 +87,8 @@ TEST_F(RenderedRoom, ALineWithCharactersTheCodePageLacksIsStillKnownAsNapwells) 
   OwnerSays("setascii startidle");
   ExpectNapwellSays({Announcement(" napwell by tarvish, ascii set.", "startidle")});
   OwnerSays("startidle");
-  ExpectNapwellSays({Announcement(" napwell by tarvish, started.", "startidle")});
-  // A "?" for each letter of the handle that reached the box (a key xdotool sends by remapping
-  // can be dropped).
-  const std::optional<e2e::Event> status = NextLine();
-  ASSERT_TRUE(status);
-  bool handle_as_question_marks = false;
-  for (std::size_t letters = 1; letters <= 4; ++letters) {
-    handle_as_question_marks |=
-        status->Text() ==
-        Announcement(" (u: " + std::string(letters, '?') + ") (r: )", "startidle");
-  }
-  EXPECT_TRUE(handle_as_question_marks) << status->line;
+  ExpectNapwellSays({Announcement(" napwell by tarvish, started.", "startidle"),
+                     Announcement(" (u: " + std::string(4, '?') + ") (r: )", "startidle")});
   ExpectNothingMoreSaid();
 }
 
