@@ -22,10 +22,8 @@ using e2e::NapwellWindow;
 using e2e::TopLevelWindow;
 namespace layout = e2e::layout;
 
-const std::vector<std::string> kStartedPair = {Announcement(" napwell by tarvish, started."),
-                                               Announcement(" (u: nap) (r: )")};
-const std::vector<std::string> kStoppedPair = {Announcement(" napwell by tarvish, stopped."),
-                                               Announcement(" (u: nap)")};
+const std::vector<std::string> kStartedPair = {e2e::kStarted, Announcement(" (u: nap) (r: )")};
+const std::vector<std::string> kStoppedPair = {e2e::kStopped, Announcement(" (u: nap)")};
 
 class AwayLog : public e2e::NapwellInRoom {
  protected:

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "fakes/announcement_start.h"
 #include "fakes/core_fakes.h"
 
 namespace napwell {
@@ -10,12 +11,9 @@ namespace {
 using testing::CoreEvents;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
+using testing::kAnnouncementStart;
 using testing::Paused;
 using testing::Said;
-
-// The bytes every default announcement starts with: the header and "<sub>'</sub>-<sup>›</sup>".
-const std::string kDefaultStart =
-    "<font color=#000000 face=arial><sub>'</sub>-<sup>\xE2\x80\xBA</sup>";
 
 TEST(Announcement, FixedTextsHaveTheirExactBytes) {
   const std::pair<std::string_view, std::string> cases[] = {
@@ -36,7 +34,7 @@ TEST(Announcement, FixedTextsHaveTheirExactBytes) {
       {text::kImsOn, " napwell by tarvish, ims on."},
   };
   for (const auto& [text, expected_text] : cases) {
-    EXPECT_EQ(ComposeAnnouncement(kDefaultAscii, text), kDefaultStart + expected_text);
+    EXPECT_EQ(ComposeAnnouncement(kDefaultAscii, text), kAnnouncementStart + expected_text);
   }
   EXPECT_EQ(kFontHeader.size(), 31u);
 }
@@ -86,7 +84,7 @@ TEST(Announcer, PairWaitsOneSecondAndComposesItsSecondLineAfterThePause) {
   });
   Announcer(room, window).AnnounceWithStatus(text::kStarted, StatusLine::Long);
   EXPECT_EQ(room.events,
-            (CoreEvents{Said{kDefaultStart + " napwell by tarvish, started."}, Paused{1},
+            (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, started."}, Paused{1},
                         Said{"nested line"},
                         Said{"<font color=#000000 face=arial>* (u: bob) (r: lunch)"}}));
 }
@@ -95,8 +93,8 @@ TEST(Announcer, AdvSendsTwoLinesBackToBack) {
   FakeChatRoom room;
   FakeMainWindow window{room.events};
   Announcer(room, window).AnnounceAdv();
-  EXPECT_EQ(room.events, (CoreEvents{Said{kDefaultStart + " napwell by tarvish."},
-                                     Said{kDefaultStart + " a team kelvor production."}}));
+  EXPECT_EQ(room.events, (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish."},
+                                     Said{kAnnouncementStart + " a team kelvor production."}}));
 }
 
 }  // namespace
