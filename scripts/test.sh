@@ -13,22 +13,23 @@ stage() {
   stage_report+=("$(printf '%-12s %5d s' "$name" $((SECONDS - started)))")
 }
 
-# A stage beside the next ones, at the lowest priority, its output kept until `joined`.
+# A stage beside the next ones at the given niceness, its output kept until `joined`.
 declare -A side_pid=()
 side_logs=build/test-logs
-side_stage() {
-  local name=$1; shift
+side_stage_at() {
+  local niceness=$1 name=$2; shift 2
   mkdir -p "$side_logs"
   echo "=== $name (beside the stages that follow; its output comes after them)"
   (
     started=$SECONDS
     status=0
-    nice -n 19 "$@" >"$side_logs/$name.log" 2>&1 || status=$?
+    nice -n "$niceness" "$@" >"$side_logs/$name.log" 2>&1 || status=$?
     echo $((SECONDS - started)) >"$side_logs/$name.seconds"
     exit $status
   ) &
   side_pid[$name]=$!
 }
+side_stage() { side_stage_at 19 "$@"; }
 joined() {
   local name=$1 status=0
   wait "${side_pid[$name]}" || status=$?
@@ -51,7 +52,15 @@ trap finish EXIT
 
 fuzz_seconds=${NAPWELL_FUZZ_SECONDS:-15}
 stage setup bash scripts/setup.sh
+# The lanes' Wine prefixes need nothing of the build: they are made beside it, at the build's own
+# priority, since making them is mostly waiting on Wine. The end-to-end stage's e2e_wine_prefix
+# fixture then finds them ready.
+stage wine-tool bash -c 'cmake --preset native >/dev/null &&
+  cmake --build --preset native -j "$(nproc)" --target prepare_wine_prefix'
+e2e_lanes=$(sed -n 's/^NAPWELL_E2E_LANES:STRING=//p' build/native/CMakeCache.txt)
+side_stage_at 0 wine-prefix build/native/tests/e2e/prepare_wine_prefix "$e2e_lanes"
 stage build bash scripts/build.sh tests-first
+joined wine-prefix
 # The end-to-end tests mostly wait on Wine and leave about two thirds of the cores idle, so the
 # unit tests, the fuzz targets' build and the x86_64 napwell's build use those meanwhile. The fuzz
 # targets themselves run afterwards on cores of their own: they run for a time, and beside the
@@ -63,7 +72,6 @@ side_stage unit ctest --test-dir build/native -L unit --output-on-failure -j "$(
 side_stage fuzz-build bash scripts/fuzz.sh "$fuzz_seconds" build
 side_stage win64-rest cmake --build --preset win64 -j "$(nproc)"
 # The end-to-end tests run in lanes, as many at once as the native build's NAPWELL_E2E_LANES.
-e2e_lanes=$(sed -n 's/^NAPWELL_E2E_LANES:STRING=//p' build/native/CMakeCache.txt)
 stage end-to-end ctest --test-dir build/native -L e2e --output-on-failure \
   --resource-spec-file "$PWD/build/native/e2e_lanes.json" -j "$e2e_lanes"
 joined unit
