@@ -11,6 +11,7 @@ namespace {
 using testing::CoreEvents;
 using testing::FakeChatRoom;
 using testing::FakeMainWindow;
+using testing::kAnnouncementHeader;
 using testing::kAnnouncementStart;
 using testing::Paused;
 using testing::Said;
@@ -41,9 +42,9 @@ TEST(Announcement, FixedTextsHaveTheirExactBytes) {
 
 TEST(Announcement, AsciiIsInsertedVerbatimAndMayBeEmpty) {
   EXPECT_EQ(ComposeAnnouncement("", text::kLoaded),
-            "<font color=#000000 face=arial> napwell by tarvish, loaded.");
+            kAnnouncementHeader + " napwell by tarvish, loaded.");
   EXPECT_EQ(ComposeAnnouncement("  <b>(u: </b> ", text::kAdvFirst),
-            "<font color=#000000 face=arial>  <b>(u: </b>  napwell by tarvish.");
+            kAnnouncementHeader + "  <b>(u: </b>  napwell by tarvish.");
 }
 
 struct StatusCase {
@@ -86,7 +87,7 @@ TEST(Announcer, PairWaitsOneSecondAndComposesItsSecondLineAfterThePause) {
   EXPECT_EQ(room.events,
             (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, started."}, Paused{1},
                         Said{"nested line"},
-                        Said{"<font color=#000000 face=arial>* (u: bob) (r: lunch)"}}));
+                        Said{kAnnouncementHeader + "* (u: bob) (r: lunch)"}}));
 }
 
 TEST(Announcer, AdvSendsTwoLinesBackToBack) {
