@@ -86,8 +86,7 @@ TEST(Announcer, PairWaitsOneSecondAndComposesItsSecondLineAfterThePause) {
   Announcer(room, window).AnnounceWithStatus(text::kStarted, StatusLine::Long);
   EXPECT_EQ(room.events,
             (CoreEvents{Said{kAnnouncementStart + " napwell by tarvish, started."}, Paused{1},
-                        Said{"nested line"},
-                        Said{kAnnouncementHeader + "* (u: bob) (r: lunch)"}}));
+                        Said{"nested line"}, Said{kAnnouncementHeader + "* (u: bob) (r: lunch)"}}));
 }
 
 TEST(Announcer, AdvSendsTwoLinesBackToBack) {
