@@ -21,6 +21,8 @@ inline constexpr char kCombobox[] = "_AOL_Combobox";
 inline constexpr char kEdit[] = "Edit";
 inline constexpr char kMessageBox[] = "#32770";
 inline constexpr char kButton[] = "Button";
+// The instant-message window's first of these shows whom the message goes to, "To: NAME".
+inline constexpr char kRecipient[] = "Static";
 }  // namespace client_class
 
 namespace client_caption {

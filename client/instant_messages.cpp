@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "client/child_windows.h"
 #include "client/client_windows.h"
+#include "client/lookups.h"
 #include "client/pump_until.h"
 
 namespace napwell {
@@ -30,11 +32,27 @@ std::vector<WindowHandle> OpenInstantMessageWindows(WindowOps& ops, WindowHandle
   return open;
 }
 
-// The first instant-message window, in child order, that was not open before the keyword.
-WindowHandle FindNewInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area,
-                                         const std::vector<WindowHandle>& open_before) {
+// Whether the instant-message window is one to the recipient: its recipient field shows the name,
+// after "To:" and blanks.
+bool ShowsRecipient(WindowOps& ops, WindowHandle window, std::string_view recipient) {
+  const std::string caption =
+      ReadWindowCaption(ops, ops.FindWindowExA(window, 0, client_class::kRecipient, std::nullopt));
+  std::string_view shown = caption;
+  if (shown.starts_with("To:")) shown.remove_prefix(3);
+  while (shown.starts_with(' ')) shown.remove_prefix(1);
+  while (shown.ends_with(' ')) shown.remove_suffix(1);
+  return shown == recipient;
+}
+
+// napwell's own instant-message window: the first, in child order, that was not open before its
+// keyword and is to its recipient. A window the person opens meanwhile (a message to a friend,
+// with their draft) is never written into, pressed or closed.
+WindowHandle FindOwnInstantMessageWindow(WindowOps& ops, WindowHandle mdi_area,
+                                         const std::vector<WindowHandle>& open_before,
+                                         std::string_view recipient) {
   return FindChild(ops, mdi_area, kInstantMessageWindow, [&](WindowHandle window) {
-    return std::find(open_before.begin(), open_before.end(), window) == open_before.end();
+    return std::find(open_before.begin(), open_before.end(), window) == open_before.end() &&
+           ShowsRecipient(ops, window, recipient);
   });
 }
 
@@ -64,7 +82,7 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
   WindowHandle text_box = 0;
   WindowHandle send_icon = 0;
   const bool opened = WaitFor(loop, timing, [&] {
-    im_window = FindNewInstantMessageWindow(ops, mdi_area, open_before);
+    im_window = FindOwnInstantMessageWindow(ops, mdi_area, open_before, recipient);
     text_box = ops.FindWindowExA(im_window, 0, client_class::kRichText, std::nullopt);
     // The client builds the window one child at a time: until all nine icons exist, there is
     // no send icon, and an earlier icon must not be pressed in its place.
@@ -80,7 +98,7 @@ void SendInstantMessage(WindowOps& ops, EventLoop& loop, const std::string& reci
   WindowHandle message_box = 0;
   WaitFor(loop, timing, [&] {
     message_box = ops.FindWindowA(client_class::kMessageBox, client_caption::kMessageBox);
-    im_window = FindNewInstantMessageWindow(ops, mdi_area, open_before);
+    if (!ops.IsWindow(im_window)) im_window = 0;
     return message_box != 0 || im_window == 0;
   });
   // No box: the window closed by itself, or the wait gave up. Nothing is pressed or closed.

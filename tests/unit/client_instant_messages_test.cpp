@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -59,7 +60,7 @@ struct InstantMessageClient {
   void OpenWindowAfter(milliseconds delay) {
     on_link = [this, delay](const std::string& recipient) {
       loop.Schedule(delay, [this, recipient] {
-        im = client.AddInstantMessageWindow();
+        im = client.AddInstantMessageWindow(recipient);
         tree.React(im.icons[8], wm::kLButtonUp,
                    [this, recipient](const WindowMessage&) { on_send(recipient); });
       });
@@ -156,6 +157,7 @@ TEST_F(InstantMessageTest, TheSendIconIsPressedOnlyOnceAllNineIconsExist) {
   on_link = [&](const std::string&) {
     loop.Schedule(milliseconds(0), [&] {
       im.window = tree.Add(client.mdi_area(), "AOL Child", "Send Instant Message");
+      tree.Add(im.window, "Static", "To: Buddy");
       loop.Schedule(milliseconds(0), [&] {
         im.text_box = tree.Add(im.window, "RICHCNTL");
         loop.Schedule(milliseconds(0), add_icon);
@@ -177,8 +179,9 @@ TEST(SendInstantMessage, WithFewerThanNineIconsNothingIsPressedAndTheWaitGivesUp
   for (int icon_count : {0, 1, 4, 5, 8}) {
     InstantMessageClient c;
     c.on_link = [&c, icon_count](const std::string&) {
-      c.loop.Schedule(milliseconds(100),
-                      [&c, icon_count] { c.im = c.client.AddInstantMessageWindow(icon_count); });
+      c.loop.Schedule(milliseconds(100), [&c, icon_count] {
+        c.im = c.client.AddInstantMessageWindow("Buddy", icon_count);
+      });
     };
 
     SendInstantMessage(c.tree, c.loop, "Buddy", "hello");
@@ -312,14 +315,14 @@ TEST_F(InstantMessageTest, ThePersonsOwnMessageWindowsAreNeverTouched) {
     FakeEventLoop own_loop;
     std::vector<FakeInstantMessageWindow> own;
     for (std::size_t i = 0; i < c.own_in_front.size(); ++i) {
-      own.push_back(own_client.AddInstantMessageWindow());
+      own.push_back(own_client.AddInstantMessageWindow("Friend"));
       own_tree.SetText(own.back().text_box, "see you at eight?");
     }
     FakeInstantMessageWindow opened;
     own_tree.React(own_client.keyword_box(), wm::kChar, [&](const WindowMessage& message) {
       if (message.wparam != 13 || !c.new_window_opens) return;
       own_loop.Schedule(milliseconds(100), [&] {
-        opened = own_client.AddInstantMessageWindow();
+        opened = own_client.AddInstantMessageWindow("$IM_OFF");
         // The client puts a new window first; the person's windows said to lie in front of it
         // come back in front.
         own_tree.BringToFront(opened.window);
@@ -353,6 +356,62 @@ TEST_F(InstantMessageTest, ThePersonsOwnMessageWindowsAreNeverTouched) {
   }
 }
 
+// The person opens a message to a friend while napwell waits for its own window, or for the
+// client's box after sending: the friend's window is new too, and may come first in child order,
+// but it shows another recipient. It keeps its draft and stays open; the message goes into
+// napwell's window, which is the one closed, or nowhere when that one never opens. The client's box
+// comes 300 ms after the send.
+TEST(SendInstantMessage, AWindowThePersonOpensDuringTheWaitIsNeverTouched) {
+  const struct {
+    const char* name;
+    std::optional<milliseconds> own_opens_after;  // none: napwell's window never opens
+    milliseconds friend_opens_after;
+    std::string friend_recipient;
+  } cases[] = {
+      {"the friend's opens first and stays first", milliseconds(300), milliseconds(200), "Friend"},
+      {"the friend's opens in front of napwell's while the box is due", milliseconds(100),
+       milliseconds(200), "Friend"},
+      {"only the friend's opens", std::nullopt, milliseconds(200), "Friend"},
+      {"a friend whose name holds napwell's recipient", milliseconds(300), milliseconds(200),
+       "$IM_OFF2"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstantMessageClient client;
+    FakeInstantMessageWindow friends;
+    client.on_link = [&](const std::string& recipient) {
+      if (c.own_opens_after) {
+        client.loop.Schedule(*c.own_opens_after, [&client, recipient] {
+          client.im = client.client.AddInstantMessageWindow(recipient);
+          client.tree.React(client.im.icons[8], wm::kLButtonUp, [&client](const WindowMessage&) {
+            client.loop.Schedule(milliseconds(300), [&client] { client.AddMessageBox(); });
+          });
+        });
+      }
+      client.loop.Schedule(c.friend_opens_after, [&] {
+        friends = client.client.AddInstantMessageWindow(c.friend_recipient);
+        client.tree.BringToFront(friends.window);
+        client.tree.SetText(friends.text_box, "see you at eight?");
+      });
+    };
+
+    SetInstantMessagesOff(client.tree, client.loop);
+
+    EXPECT_EQ(client.tree.Text(friends.text_box), "see you at eight?");
+    EXPECT_TRUE(client.tree.IsWindow(friends.window));
+    EXPECT_TRUE(client.tree.MessagesTo(friends.icons[8]).empty());
+    EXPECT_TRUE(client.tree.MessagesTo(friends.window).empty());
+    if (c.own_opens_after) {
+      EXPECT_EQ(client.tree.MessagesTo(client.im.text_box),
+                (std::vector<WindowMessage>{SentText(client.im.text_box, "=)")}));
+      EXPECT_EQ(client.tree.MessagesTo(client.im.window),
+                (std::vector<WindowMessage>{Posted(client.im.window, wm::kClose)}));
+    } else {
+      EXPECT_EQ(client.tree.Messages(), client.KeywordMessages("aol://9293:$IM_OFF"));
+    }
+  }
+}
+
 // The person closes one of their own message windows while napwell walks over them: the walk
 // starts over, and neither the closing window nor one behind it is taken for the new one.
 TEST_F(InstantMessageTest, AnOwnWindowClosedUnderTheWalkIsNotTakenForTheNewOne) {
@@ -365,8 +424,8 @@ TEST_F(InstantMessageTest, AnOwnWindowClosedUnderTheWalkIsNotTakenForTheNewOne) 
     FakeWindowTree own_tree;
     FakeClientWindows own_client(own_tree);
     FakeEventLoop own_loop;
-    const FakeInstantMessageWindow closing = own_client.AddInstantMessageWindow();
-    const FakeInstantMessageWindow behind = own_client.AddInstantMessageWindow();
+    const FakeInstantMessageWindow closing = own_client.AddInstantMessageWindow("Buddy");
+    const FakeInstantMessageWindow behind = own_client.AddInstantMessageWindow("Buddy");
     own_tree.SetText(behind.text_box, "draft");
     own_tree.OnFound(closing.window, [&] { (own_tree.*c.close)(closing.window); });
 

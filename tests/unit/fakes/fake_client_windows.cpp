@@ -97,10 +97,11 @@ WindowHandle FakeClientWindows::AddMdiChild(const std::string& caption) {
   return tree_.Add(mdi_area_, "AOL Child", caption);
 }
 
-FakeInstantMessageWindow FakeClientWindows::AddInstantMessageWindow(int icon_count) {
+FakeInstantMessageWindow FakeClientWindows::AddInstantMessageWindow(const std::string& recipient,
+                                                                    int icon_count) {
   FakeInstantMessageWindow im;
   im.window = tree_.Add(mdi_area_, "AOL Child", "Send Instant Message");
-  tree_.Add(im.window, "_AOL_Static");
+  tree_.Add(im.window, "Static", "To: " + recipient);
   im.text_box = tree_.Add(im.window, "RICHCNTL");
   for (int i = 0; i < icon_count; ++i) im.icons.push_back(tree_.Add(im.window, "_AOL_Icon"));
   return im;

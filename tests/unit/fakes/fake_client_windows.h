@@ -52,8 +52,10 @@ class FakeClientWindows {
   WindowHandle AddWelcome(const std::string& screen_name);
   // An "AOL Child" in the MDI area with the given caption and no children.
   WindowHandle AddMdiChild(const std::string& caption);
-  // "Send Instant Message" with its message text box and `icon_count` "_AOL_Icon" children.
-  FakeInstantMessageWindow AddInstantMessageWindow(int icon_count = 9);
+  // "Send Instant Message" to the recipient: its recipient field ("To: NAME"), its message text
+  // box and `icon_count` "_AOL_Icon" children.
+  FakeInstantMessageWindow AddInstantMessageWindow(const std::string& recipient,
+                                                   int icon_count = 9);
   // A top-level "#32770" "America Online" box with one "Button"; pressing it (WM_KEYUP VK_SPACE)
   // closes the box. Returns the box; its button is its only child.
   WindowHandle AddMessageBox();
