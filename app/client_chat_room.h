@@ -18,7 +18,7 @@ class ClientChatRoom final : public ChatRoom {
     if (napwell::SendChatLine(ops_, line) && line_said_) line_said_(line);
   }
   void WaitSeconds(int seconds) override { napwell::WaitSeconds(loop_, seconds); }
-  // Called after each line that the client took.
+  // Called after each line that may show in the room.
   void OnLineSaid(std::function<void(const std::string& line)> observer) {
     line_said_ = std::move(observer);
   }

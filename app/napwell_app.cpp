@@ -3,8 +3,19 @@
 #include "base/win32/text_conversion.h"
 #include "core/chat_markup.h"
 #include "core/linker.h"
+#include "core/screen_name.h"
 
 namespace napwell {
+namespace {
+
+// Whether the signed-on user said a line, by the owner check's rule.
+Speaker SpeakerBySignedOnName(ChatClient& client, const std::string& speaker) {
+  const std::string signed_on = LowerScreenName(client.ReadSignedOnName());
+  if (signed_on.empty()) return Speaker::Unknown;
+  return LowerScreenName(speaker) == signed_on ? Speaker::SignedOnUser : Speaker::SomeoneElse;
+}
+
+}  // namespace
 
 NapwellApp::NapwellApp(HINSTANCE instance)
     : room_(ops_, loop_),
@@ -31,11 +42,14 @@ NapwellApp::NapwellApp(HINSTANCE instance)
                    idling_),
       away_window_(resources_, loop_, [this] { away_watch_.Clear(); }),
       away_watch_(main_window_, client_, clock_, away_window_),
-      scanner_(ops_, [this](const ScannedLine& line) {
-        away_watch_.OnChatLine(line.speaker, line.text, line.echo, line.room);
-        interpreter_.HandleChatLine(line.speaker, line.text,
-                                    line.echo ? SaidBy::Napwell : SaidBy::Person);
-      }) {
+      scanner_(
+          ops_,
+          [this](const ScannedLine& line) {
+            away_watch_.OnChatLine(line.speaker, line.text, line.echo, line.room);
+            interpreter_.HandleChatLine(line.speaker, line.text,
+                                        line.echo ? SaidBy::Napwell : SaidBy::Person);
+          },
+          [this](const std::string& speaker) { return SpeakerBySignedOnName(client_, speaker); }) {
   idling_.SetListener(&away_watch_);
   // The client holds the line as the ANSI code page carries it ("?" for what it cannot): that text
   // is what shows in the room as napwell's own.

@@ -42,7 +42,11 @@ void Measure(const RoomKind& kind, int polls) {
   std::size_t raised = 0;
   napwell::testing::FakePollTimer timer;
   ScannerPoller scanner(
-      tree, [&](const napwell::ScannedLine&) { ++raised; }, timer);
+      tree, [&](const napwell::ScannedLine&) { ++raised; },
+      [](const std::string& speaker) {
+        return speaker == "owner" ? napwell::Speaker::SignedOnUser : napwell::Speaker::SomeoneElse;
+      },
+      timer);
   scanner.Start();
 
   std::chrono::steady_clock::duration spent{};

@@ -9,10 +9,10 @@
 
 namespace napwell {
 
-void ScannerCore::Start() {
+void ScannerCore::Start(std::uint32_t now_ms) {
   Stop();
   watching_ = true;
-  Read();
+  Read(now_ms);
 }
 
 void ScannerCore::Stop() {
@@ -23,16 +23,31 @@ void ScannerCore::Stop() {
   awaiting_echo_.clear();
 }
 
-void ScannerCore::NoteLineSaid(const std::string& text, const std::string& displayed) {
+void ScannerCore::NoteLineSaid(const std::string& text, const std::string& displayed,
+                               std::uint32_t now_ms) {
   if (!watching_) return;
-  // Lines the client lost are never seen; the oldest are forgotten.
-  constexpr std::size_t kMostAwaited = 16;
+  // The line went into the room found now: a room change that no poll has seen yet is taken
+  // first, so that it does not drop the line just typed.
+  const WindowHandle room = LocateWatchedRoom();
+  if (room != 0 && room != room_) EnterRoom(room);
+  // Lines the client lost are never seen, and forgotten after kEchoAwaitedAtMostMs; past that
+  // many, the oldest first.
+  constexpr std::size_t kMostAwaited = 64;
   if (awaiting_echo_.size() == kMostAwaited) awaiting_echo_.pop_front();
-  awaiting_echo_.push_back({text, displayed});
-  Read();
+  awaiting_echo_.push_back({EchoText(text), EchoText(displayed), room_, now_ms});
+  Read(now_ms);
 }
 
-bool ScannerCore::Read() {
+void ScannerCore::EnterRoom(WindowHandle room) {
+  room_ = room;
+  room_caption_ = ReadWindowCaption(ops_, room);
+  transcript_ = FindTranscript(ops_, room);
+  last_read_.reset();
+  // Lines typed into the room left never show here.
+  std::erase_if(awaiting_echo_, [room](const TypedLine& typed) { return typed.room != room; });
+}
+
+bool ScannerCore::Read(std::uint32_t now_ms) {
   if (!watching_) return true;
   const WindowHandle room = LocateWatchedRoom();
   // A poll that finds no room forgets nothing of the room watched so far: a window that the
@@ -40,12 +55,7 @@ bool ScannerCore::Read() {
   // change would make the room's next read history and lose the lines said meanwhile. A room
   // found later is a new one unless it is that same window.
   if (room == 0) return true;
-  if (room != room_) {
-    room_ = room;
-    room_caption_ = ReadWindowCaption(ops_, room);
-    transcript_ = FindTranscript(ops_, room);
-    last_read_.reset();
-  }
+  if (room != room_) EnterRoom(room);
   std::optional<std::string> text = ops_.ReadTextByMessage(transcript_);
   if (!text) return false;
   // Most reads find the room as it was: the same text holds the same lines, and joining a read to
@@ -56,7 +66,7 @@ bool ScannerCore::Read() {
   // is a window that answered without its text, and taking it for the room would replay every
   // line at the next read.
   if (current.empty() && last_read_ && !last_read_->empty()) return false;
-  if (last_read_) QueueNewLines(current);
+  if (last_read_) QueueNewLines(current, now_ms);
   last_read_ = std::move(current);
   last_text_ = std::move(*text);
   return true;
@@ -64,21 +74,35 @@ bool ScannerCore::Read() {
 
 // A read that does not join up with the last one (more lines came than the room keeps, or the
 // text was replaced) raises nothing: it becomes the room's history, as at a fresh start.
-void ScannerCore::QueueNewLines(const std::vector<std::string>& current) {
+void ScannerCore::QueueNewLines(const std::vector<std::string>& current, std::uint32_t now_ms) {
   const std::optional<std::size_t> first_new = FirstNewLine(*last_read_, current);
   if (!first_new) return;
   for (std::size_t i = *first_new; i < current.size(); ++i) {
     if (std::optional<ChatLine> line = ParseChatLine(current[i])) {
-      // Echoes come in the order typed: lines typed before this one and still awaited are lost.
-      const auto echoed =
-          std::find_if(awaiting_echo_.begin(), awaiting_echo_.end(), [&](const TypedLine& typed) {
-            return line->text == typed.text || line->text == typed.displayed;
-          });
-      const bool echo = echoed != awaiting_echo_.end();
-      if (echo) awaiting_echo_.erase(awaiting_echo_.begin(), echoed + 1);
+      const bool echo = TakeEcho(*line, now_ms);
       unraised_.push_back({std::move(line->speaker), std::move(line->text), echo, room_caption_});
     }
   }
+}
+
+bool ScannerCore::TakeEcho(const ChatLine& line, std::uint32_t now_ms) {
+  std::erase_if(awaiting_echo_, [now_ms](const TypedLine& typed) {
+    return now_ms - typed.typed_ms >= kEchoAwaitedAtMostMs;
+  });
+  if (awaiting_echo_.empty()) return false;
+  const EchoText shown(line.text);
+  const auto echoed =
+      std::find_if(awaiting_echo_.begin(), awaiting_echo_.end(), [&](const TypedLine& typed) {
+        return shown.Shows(typed.text) || shown.Shows(typed.displayed);
+      });
+  // The signed-on name is a walk over the client's windows: it is read only for a line that
+  // shows one of napwell's.
+  if (echoed == awaiting_echo_.end() || speaker_check_(line.speaker) == Speaker::SomeoneElse) {
+    return false;
+  }
+  // Echoes come in the order typed: lines typed before this one and still awaited are lost.
+  awaiting_echo_.erase(awaiting_echo_.begin(), echoed + 1);
+  return true;
 }
 
 // What LocateChatRoom finds, without asking again whether the room watched so far has the

@@ -15,11 +15,18 @@
 //   whole periods between two reads cannot be seen. So the room is read again right after napwell
 //   types a line (NoteLineSaid): a client that shows the line at once then shows it one read at a
 //   time, and the command said after it is read on its own. Until its line shows, the scanner
-//   tells that it awaits an echo, so that it can be read more often meanwhile, and the line that
-//   shows it is raised marked as an echo. A client may show a line as typed, with its markup, or
-//   as a person reads it: either text is its echo.
+//   tells that it awaits an echo, so that it can be read more often meanwhile.
+// - napwell's own lines are known by what napwell did, never by text alone: a line is the echo of
+//   a line napwell typed only when the signed-on user said it, after napwell typed it, in the room
+//   it was typed in, within kEchoAwaitedAtMostMs, and it shows that line as a client may show it
+//   (echo_text.h). Each line typed marks one such line at most, the first; lines typed before it
+//   and still awaited are taken as lost, since the host echoes in the order typed. Lines of anyone
+//   else never take or use up an awaited echo. While the signed-on name cannot be read, a line of
+//   any speaker may be the echo: nobody is obeyed then anyway, and napwell's own line is still
+//   known for its own.
 // - A handler may pause and so run a poll inside itself. Lines are queued as they are read and
 //   taken off the queue before they are raised, so nested polls neither repeat nor reorder them.
+#include <cstdint>
 #include <deque>
 #include <functional>
 #include <optional>
@@ -27,6 +34,7 @@
 #include <utility>
 #include <vector>
 
+#include "client/echo_text.h"
 #include "client/room_watch.h"
 #include "client/transcript.h"
 #include "client/window_ops.h"
@@ -46,23 +54,34 @@ struct ScannedLine {
 // The chat-line event.
 using ChatLineHandler = std::function<void(const ScannedLine& line)>;
 
+// Who said a line, as far as the signed-on screen name tells it.
+enum class Speaker { SignedOnUser, SomeoneElse, Unknown };
+// Tells it for a speaker, by the same rule as the owner check.
+using SpeakerCheck = std::function<Speaker(const std::string& speaker)>;
+
 class ScannerCore {
  public:
-  ScannerCore(WindowOps& ops, ChatLineHandler handler) : ops_(ops), handler_(std::move(handler)) {}
+  // A client's host echoes what its user typed within a few seconds; an echo later than this is
+  // taken as lost, so that a lost line of napwell's cannot swallow the owner's command for long.
+  static constexpr std::uint32_t kEchoAwaitedAtMostMs = 10000;
+
+  ScannerCore(WindowOps& ops, ChatLineHandler handler, SpeakerCheck speaker_check)
+      : ops_(ops), handler_(std::move(handler)), speaker_check_(std::move(speaker_check)) {}
 
   // Begins watching the room found now; everything its first answered read holds is history.
-  void Start();
+  // `now_ms` here and below: milliseconds on a clock that wraps.
+  void Start(std::uint32_t now_ms);
   // Forgets the room, its lines and every line not yet raised.
   void Stop();
   // Reads the room found now and queues its new lines; does nothing unless started. False when a
   // room was found but its transcript gave no read: it did not answer in time, or answered
   // without the lines it had.
-  bool Read();
+  bool Read(std::uint32_t now_ms);
   // Raises the queued lines, oldest first, until the queue is empty or watching stops.
   void RaiseQueuedLines();
-  // napwell has typed the line into the room, as typed and as a person reads it: reads the room at
-  // once (queueing, not raising), and awaits the line's echo until a line of either text shows.
-  void NoteLineSaid(const std::string& text, const std::string& displayed);
+  // napwell has typed the line into the room (the client may still take it), as typed and as a
+  // person reads it: reads the room at once (queueing, not raising), and awaits the line's echo.
+  void NoteLineSaid(const std::string& text, const std::string& displayed, std::uint32_t now_ms);
   // Whether a line napwell typed has not shown yet (it may never show: the client can lose it).
   bool AwaitingEcho() const { return !awaiting_echo_.empty(); }
   bool HasQueuedLines() const { return !unraised_.empty(); }
@@ -72,10 +91,15 @@ class ScannerCore {
 
  private:
   WindowHandle LocateWatchedRoom();
-  void QueueNewLines(const std::vector<std::string>& current);
+  // Watches `room` from its next answered read on, which is its history.
+  void EnterRoom(WindowHandle room);
+  void QueueNewLines(const std::vector<std::string>& current, std::uint32_t now_ms);
+  // Whether the line is the echo of a line napwell typed; uses that line up.
+  bool TakeEcho(const ChatLine& line, std::uint32_t now_ms);
 
   WindowOps& ops_;
   ChatLineHandler handler_;
+  SpeakerCheck speaker_check_;
   bool watching_ = false;
   WindowHandle room_ = 0;
   // The MDI area room_ was found in, and room_'s transcript.
@@ -88,10 +112,13 @@ class ScannerCore {
   // The caption of room_, read when it was found.
   std::string room_caption_;
   std::deque<ScannedLine> unraised_;
-  // Lines napwell typed that have not shown yet, oldest first: as typed, and as read.
+  // Lines napwell typed that have not shown yet, oldest first: as typed, as a person reads it,
+  // the room typed into and when.
   struct TypedLine {
-    std::string text;
-    std::string displayed;
+    EchoText text;
+    EchoText displayed;
+    WindowHandle room;
+    std::uint32_t typed_ms;
   };
   std::deque<TypedLine> awaiting_echo_;
 };

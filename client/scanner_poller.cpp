@@ -3,7 +3,7 @@
 namespace napwell {
 
 bool ScannerPoller::Start() {
-  core_.Start();
+  core_.Start(timer_.NowMs());
   armed_interval_ms_ = kPollIntervalMs;
   return timer_.Arm(kPollIntervalMs);
 }
@@ -16,7 +16,7 @@ void ScannerPoller::Stop() {
 
 void ScannerPoller::OnPollTimer() {
   const std::uint32_t started = timer_.NowMs();
-  const bool answered = core_.Read();
+  const bool answered = core_.Read(started);
   if (!core_.watching()) {
     timer_.Disarm();
     armed_interval_ms_ = 0;
@@ -44,7 +44,7 @@ void ScannerPoller::ArmPollTimer(unsigned interval_ms, bool restart) {
 
 void ScannerPoller::NoteLineSaid(const std::string& text, const std::string& displayed) {
   last_line_said_ms_ = timer_.NowMs();
-  core_.NoteLineSaid(text, displayed);
+  core_.NoteLineSaid(text, displayed, last_line_said_ms_);
   // At once, as the echo may show at once; then every 20 ms while it is due. Lines that this read
   // found before napwell's own (the owner's command, said just before) are raised by the poll
   // 20 ms on: the question asked between polls compares with this very read and sees nothing new.

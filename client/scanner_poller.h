@@ -24,8 +24,9 @@ class ScannerPoller {
   static constexpr unsigned kAwaitingEchoPollIntervalMs = 20;
   static constexpr std::uint32_t kAwaitEchoAtMostMs = 2000;
 
-  ScannerPoller(WindowOps& ops, ChatLineHandler handler, PollTimer& timer)
-      : core_(ops, std::move(handler)), timer_(timer) {}
+  ScannerPoller(WindowOps& ops, ChatLineHandler handler, SpeakerCheck speaker_check,
+                PollTimer& timer)
+      : core_(ops, std::move(handler), std::move(speaker_check)), timer_(timer) {}
 
   // Takes its first reading at once, then polls; false when the timer could not be set.
   bool Start();

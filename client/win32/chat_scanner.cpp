@@ -42,8 +42,9 @@ ATOM ScannerWindowClass(HINSTANCE instance) {
 
 }  // namespace
 
-Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler)
-    : poller_(ops, std::move(handler), *this) {
+Win32ChatScanner::Win32ChatScanner(WindowOps& ops, ChatLineHandler handler,
+                                   SpeakerCheck speaker_check)
+    : poller_(ops, std::move(handler), std::move(speaker_check), *this) {
   const HINSTANCE instance = GetModuleHandleW(nullptr);
   window_ = CheckedStartUp(CreateWindowExW(0, MAKEINTATOM(ScannerWindowClass(instance)), L"", 0, 0,
                                            0, 0, 0, HWND_MESSAGE, nullptr, instance, this),

@@ -17,7 +17,7 @@ namespace napwell {
 
 class Win32ChatScanner final : private PollTimer {
  public:
-  Win32ChatScanner(WindowOps& ops, ChatLineHandler handler);
+  Win32ChatScanner(WindowOps& ops, ChatLineHandler handler, SpeakerCheck speaker_check);
   ~Win32ChatScanner() override;
   Win32ChatScanner(const Win32ChatScanner&) = delete;
   Win32ChatScanner& operator=(const Win32ChatScanner&) = delete;

@@ -9,6 +9,11 @@
 // told apart from their text alone (lines that came in whole periods of a repeating full room,
 // more lines than the room keeps); before a line is shown the model checks by brute force whether
 // it would make one, and lets the scanner read first, or changes the line, so that it never does.
+//
+// The model also knows which lines napwell typed (each of a text of its own, which members of the
+// room repeat word for word, some before its echo shows): a raised line must be marked as napwell's
+// echo exactly when napwell typed it into the watched room and no room change came between its
+// typing and its showing. A member's copy is never the echo.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -38,6 +43,8 @@ constexpr char kOwner[] = "owner";
 struct Line {
   int serial;
   std::string text;  // "SPEAKER:\tTEXT"
+  // For a line napwell typed, the watch it was typed in (see Client::watch_); else none.
+  std::optional<int> typed_in_watch = std::nullopt;
 };
 
 struct ModelRoom {
@@ -74,13 +81,17 @@ class Client {
         kept_(kept),
         hold_echoes_(hold_echoes),
         windows_(tree_),
-        scanner_(tree_, [this](const ScannedLine& line) { OnLine(line.speaker, line.text); }) {
+        scanner_(
+            tree_, [this](const ScannedLine& line) { OnLine(line); },
+            [](const std::string& speaker) {
+              return speaker == kOwner ? Speaker::SignedOnUser : Speaker::SomeoneElse;
+            }) {
     first_ = OpenRoom();
   }
 
   void Run() {
     for (int i = 0; i < 3 && input_.ConsumeBool(); ++i) Show(*first_, Others(), false);
-    Read([this] { scanner_.Start(); });
+    Read([this] { scanner_.Start(0); });
     while (input_.remaining_bytes() > 0) Step();
     for (auto& [handle, room] : rooms_) {
       SetAnswering(room, true);
@@ -115,6 +126,7 @@ class Client {
     if (front != watched_) {
       watched_ = front;
       last_read_.reset();
+      ++watch_;
     }
     if (front != nullptr && front->answering) {
       if (last_read_) {
@@ -122,7 +134,8 @@ class Client {
           const bool old =
               std::any_of(last_read_->begin(), last_read_->end(),
                           [&](const Line& seen) { return seen.serial == line.serial; });
-          if (!old) expected_.push_back(line.text);
+          const bool echo = line.typed_in_watch == watch_;
+          if (!old) expected_.push_back((echo ? "echo " : "") + line.text);
         }
       }
       last_read_ = front->shown;
@@ -141,7 +154,7 @@ class Client {
 
   // A tick of the scanner's timer, as the program runs it.
   void Poll() {
-    scanner_.Read();
+    scanner_.Read(0);
     scanner_.RaiseQueuedLines();
   }
 
@@ -149,13 +162,12 @@ class Client {
   void ReadFirst(ModelRoom& room) {
     const bool answering = room.answering;
     SetAnswering(room, true);
-    Read([this] { scanner_.Read(); });
+    Read([this] { scanner_.Read(0); });
     SetAnswering(room, answering);
   }
 
   // Adds a line to the room's transcript; false when it cannot be shown without being mistaken.
-  bool Show(ModelRoom& room, std::string text, bool typed) {
-    Line line{serial_++, std::move(text)};
+  bool Show(ModelRoom& room, Line line, bool typed) {
     if (WouldBeIndistinct(room, line)) ReadFirst(room);
     // A full room of this very line reads the same before and after it: another line is said.
     while (WouldBeIndistinct(room, line)) {
@@ -176,7 +188,7 @@ class Client {
   void Echo(ModelRoom& room) {
     const Line line = room.typed.front();
     room.typed.pop_front();
-    if (!Show(room, line.text, true)) windows_.LoseEcho(room.windows);
+    if (!Show(room, line, true)) windows_.LoseEcho(room.windows);
   }
 
   void Lose(ModelRoom& room) {
@@ -187,19 +199,22 @@ class Client {
   // Types a line into the front room's input box, as napwell or as the owner at the keyboard.
   void Type(bool by_napwell) {
     ModelRoom* front = Front();
-    const std::string text = Text();
+    const std::string text = by_napwell ? NapwellText() : Text();
+    // napwell's read at its line takes the front room for the watched one, a room change first.
+    std::optional<int> typed_in_watch;
+    if (by_napwell) typed_in_watch = front == watched_ ? watch_ : watch_ + 1;
     if (front != nullptr && hold_echoes_)
-      front->typed.push_back({serial_++, std::string(kOwner) + ":\t" + text});
+      front->typed.push_back({serial_++, std::string(kOwner) + ":\t" + text, typed_in_watch});
     if (front != nullptr && !hold_echoes_) {
       // Shown at once: the model adds it as the fake client's Enter will.
-      Line line{serial_++, std::string(kOwner) + ":\t" + text};
+      Line line{serial_++, std::string(kOwner) + ":\t" + text, typed_in_watch};
       if (WouldBeIndistinct(*front, line)) ReadFirst(*front);
       if (WouldBeIndistinct(*front, line)) return;
       front->shown.push_back(std::move(line));
       if (front->shown.size() > kept_) front->shown.erase(front->shown.begin());
     }
     if (by_napwell) {
-      if (SendChatLine(tree_, text)) Read([&] { scanner_.NoteLineSaid(text, text); });
+      if (SendChatLine(tree_, text)) Read([&] { scanner_.NoteLineSaid(text, text, 0); });
     } else {
       tree_.SendSetText(front != nullptr ? front->windows.input_box : 0, text);
       tree_.SendMessageA(front != nullptr ? front->windows.input_box : 0, wm::kChar, 13, 0);
@@ -270,8 +285,8 @@ class Client {
     }
   }
 
-  void OnLine(const std::string& speaker, const std::string& text) {
-    raised_.push_back(speaker + ":\t" + text);
+  void OnLine(const ScannedLine& line) {
+    raised_.push_back((line.echo ? "echo " : "") + line.speaker + ":\t" + line.text);
     if (nesting_ < 3 && input_.ConsumeBool()) {
       ++nesting_;
       Step();
@@ -284,10 +299,21 @@ class Client {
     static const char* const kTexts[] = {"adv", "one", "two", "x", "a:\tb"};
     return kTexts[input_.ConsumeIntegralInRange<std::size_t>(0, std::size(kTexts) - 1)];
   }
-  std::string Others() {
+  // A text of napwell's own, which nobody else types.
+  std::string NapwellText() {
+    napwell_texts_.push_back("napwell " + std::to_string(serial_));
+    return napwell_texts_.back();
+  }
+  // Another speaker's line; a member may repeat one of napwell's lines.
+  Line Others() {
     static const char* const kSpeakers[] = {"buddy", "pal", kOwner};
-    return std::string(kSpeakers[input_.ConsumeIntegralInRange<std::size_t>(0, 2)]) + ":\t" +
-           Text();
+    const std::size_t speaker = input_.ConsumeIntegralInRange<std::size_t>(0, 2);
+    std::string text = Text();
+    if (speaker != 2 && !napwell_texts_.empty() && input_.ConsumeBool()) {
+      text =
+          napwell_texts_[input_.ConsumeIntegralInRange<std::size_t>(0, napwell_texts_.size() - 1)];
+    }
+    return {serial_++, std::string(kSpeakers[speaker]) + ":\t" + text};
   }
 
   FuzzedDataProvider& input_;
@@ -303,8 +329,11 @@ class Client {
   std::optional<std::vector<Line>> last_read_;
   std::vector<std::string> expected_;
   std::vector<std::string> raised_;
+  std::vector<std::string> napwell_texts_;
   int serial_ = 0;
   int nesting_ = 0;
+  // Counts the rooms watched in turn: a change of the watched room starts a new watch.
+  int watch_ = 0;
 };
 
 }  // namespace

@@ -74,6 +74,20 @@ TEST(SendChatLine, PressesNoEnterOnABoxThatDidNotTakeTheLine) {
   EXPECT_EQ(client.TranscriptLines(room), std::vector<std::string>{"User1:\tsaid"});
 }
 
+// A client busy when Enter comes takes it later: the line may still show, and napwell says so.
+TEST(SendChatLine, AnEnterNotAnsweredInTimeMayStillSayTheLine) {
+  FakeWindowTree tree;
+  FakeClientWindows client(tree);
+  const FakeRoom room = client.AddRoom("User1");
+  tree.React(room.input_box, kSetTextMessage,
+             [&](const WindowMessage&) { tree.SetAnswering(room.input_box, false); });
+
+  EXPECT_TRUE(SendChatLine(tree, "late"));
+  EXPECT_EQ(tree.MessagesTo(room.input_box),
+            (std::vector<WindowMessage>{SentText(room.input_box, "late"),
+                                        Sent(room.input_box, wm::kChar, 13)}));
+}
+
 TEST(WaitSeconds, ReturnsAfterTheSecondsHaveElapsedWithoutSpinning) {
   FakeEventLoop loop;
   WaitSeconds(loop, 1);

@@ -11,6 +11,7 @@
 #include "tests/unit/fakes/fake_client_windows.h"
 #include "tests/unit/fakes/fake_poll_timer.h"
 #include "tests/unit/fakes/fake_window_tree.h"
+#include "tests/unit/fakes/signed_on_speaker.h"
 
 namespace napwell::testing {
 namespace {
@@ -28,7 +29,8 @@ struct RoomWatchFixture {
   FakeRoom room = client.AddRoom("User1", 5);
   std::vector<ScannedLine> raised;
   FakePollTimer timer;
-  ScannerPoller scanner{tree, [this](const ScannedLine& line) { raised.push_back(line); }, timer};
+  ScannerPoller scanner{tree, [this](const ScannedLine& line) { raised.push_back(line); },
+                        SignedOnSpeaker("User1"), timer};
 };
 
 // Each row: whether the question says "read", and whether a poll then finds more (a line, another

@@ -12,6 +12,7 @@
 #include "tests/unit/fakes/fake_event_loop.h"
 #include "tests/unit/fakes/fake_poll_timer.h"
 #include "tests/unit/fakes/fake_window_tree.h"
+#include "tests/unit/fakes/signed_on_speaker.h"
 
 namespace napwell::testing {
 namespace {
@@ -34,7 +35,7 @@ struct ScannerTest : ::testing::Test {
                           raised.push_back({line.speaker, line.text});
                           on_line(raised.back());
                         },
-                        timer};
+                        SignedOnSpeaker("User1"), timer};
 };
 
 TEST_F(ScannerTest, WhatTheRoomHeldAtStartIsHistoryAndNewLinesAreRaisedOnceInOrder) {
@@ -135,7 +136,7 @@ TEST_P(ScannerEchoTest, RaisesEveryLineSaidOnceInOrderAndNothingElse) {
       [&](const ScannedLine& line) {
         texts.push_back(line.speaker == "User1" ? line.text : line.speaker + ": " + line.text);
       },
-      timer};
+      SignedOnSpeaker("User1"), timer};
   for (const std::string& text : c.history) echo_client.Say(echo_room, "User1", text);
   if (c.hold_echoes) echo_client.HoldEchoes(echo_room);
   echo_tree.SetAnswering(echo_room.transcript, !c.unanswered_at_start);
