@@ -133,7 +133,8 @@ void ScannerRound(Win32EventLoop& loop, int round) {
   Win32WindowOps ops;
   HWND window = nullptr;
   {
-    Win32ChatScanner scanner(ops, [](const ScannedLine&) {});
+    Win32ChatScanner scanner(
+        ops, [](const ScannedLine&) {}, [](const std::string&) { return Speaker::Unknown; });
     scanner.Start();
     Pump(loop);
     window = scanner.window();
