@@ -1,5 +1,7 @@
 #include "core/interpreter.h"
 
+#include <algorithm>
+
 #include "core/linker.h"
 #include "core/screen_name.h"
 
@@ -22,6 +24,7 @@ void ChatCommandInterpreter::HandleChatLine(const std::string& speaker, const st
                                             SaidBy said_by) {
   if (said_by == SaidBy::Napwell || !IsOwner(speaker) || text.empty()) return;
   const std::string word = HeadWord(text);
+  if (std::ranges::find(kCommandWords, word) == kCommandWords.end()) return;
   if (word == "minimize") {
     ports_.main_window.Minimize();
     announcer_.Announce(text::kMinimized);

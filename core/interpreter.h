@@ -1,6 +1,8 @@
 #pragma once
 // The chat commands the signed-on user types in the room.
+#include <array>
 #include <string>
+#include <string_view>
 
 #include "core/announcements.h"
 #include "core/idling.h"
@@ -18,6 +20,13 @@ struct InterpreterPorts {
 
 // Who typed a line of the room: a person, or napwell itself (the echo of a line it said).
 enum class SaidBy { Person, Napwell };
+
+// The words the owner may begin a line with, in the order the head word is tried against them.
+// The interpreter obeys these and no other.
+inline constexpr std::array<std::string_view, 12> kCommandWords = {
+    "minimize",   "commands",  "setascii", "resetascii", "adv",   "linker",
+    "exitlinker", "startidle", "stopidle", "imsoff",     "imson", "exit",
+};
 
 // The line's first word: everything before the first space, or the whole line.
 std::string HeadWord(const std::string& line);

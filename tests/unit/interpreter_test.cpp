@@ -41,6 +41,25 @@ TEST_F(InterpreterTest, LinesThatAreNoCommandOfTheOwnerDoNothing) {
   }
 }
 
+// The list of command words is what the commands table of the README is checked against: each
+// word of it is obeyed, and a word near one of them is not.
+TEST_F(InterpreterTest, EveryListedWordIsACommandAndNoOtherWordIs) {
+  for (const std::string_view word : kCommandWords) {
+    room.events.clear();
+    try {
+      Say("Sam", std::string(word));
+    } catch (const ProgramEnded&) {
+      EXPECT_EQ(word, "exit");
+    }
+    EXPECT_FALSE(LinesSaid(room.events).empty()) << word << " is listed but announces nothing";
+  }
+  for (const char* word : {"help", "start", "stop", "ims", "exitlinkers", "setascii\tx", "Adv"}) {
+    room.events.clear();
+    Say("Sam", word);
+    EXPECT_EQ(room.events, CoreEvents{SignedOnNameRead{}}) << word;
+  }
+}
+
 TEST_F(InterpreterTest, ALineNapwellSaidIsNoCommandWhateverItsFirstWord) {
   for (const char* text : {"adv napwell by tarvish.", "exit", "setascii x", "stopidle", "imsoff"}) {
     room.events.clear();
