@@ -19,12 +19,14 @@
 
 #include "tests/e2e/napwell_by_hand.h"
 #include "tests/e2e/napwell_layout.h"
+#include "tests/e2e/x_display.h"
 
 namespace {
 
 using namespace std::chrono_literals;
 using e2e::Announcement;
 using e2e::kLoaded;
+using e2e::kOwner;
 using e2e::kUnloaded;
 using e2e::TopLevelWindow;
 namespace layout = e2e::layout;
@@ -53,7 +55,7 @@ class SecondStart : public e2e::NapwellByHand {
   void SetUp() override {
     NapwellByHand::SetUp();
     if (HasFatalFailure()) return;
-    FindMainAndCommandsWindows();
+    ASSERT_NO_FATAL_FAILURE(FindMainAndCommandsWindows());
   }
 
   // Starts napwell.exe again beside the running one and waits, within the bound, for it to end;
@@ -75,7 +77,7 @@ class SecondStart : public e2e::NapwellByHand {
     const std::optional<e2e::Event> loaded = NextLine(e2e::kNapwellStartTimeout);
     ASSERT_TRUE(loaded) << "the new start said nothing";
     EXPECT_EQ(loaded->Text(), kLoaded);
-    FindMainAndCommandsWindows();
+    ASSERT_NO_FATAL_FAILURE(FindMainAndCommandsWindows());
   }
 
   std::optional<TopLevelWindow> ClientFrame() {
@@ -147,13 +149,13 @@ TEST_F(SecondStart, AStartAfterNapwellEndedByXOrKilledStartsNormally) {
   ASSERT_TRUE(Click(main_, layout::kClose));
   ExpectNapwellSays({kUnloaded});
   ASSERT_EQ(napwell_->WaitForExit(30s), std::optional<int>(0)) << "x did not end napwell";
-  StartAndExpectItLoads();
+  ASSERT_NO_FATAL_FAILURE(StartAndExpectItLoads());
   ExpectOneAnswerToAdv();
 
   // Killed, as a crash ends it: nothing of napwell runs at its end.
   ASSERT_EQ(kill(-napwell_->pid(), SIGKILL), 0);
   ASSERT_TRUE(napwell_->WaitForExit(30s)) << "napwell was not killed";
-  StartAndExpectItLoads();
+  ASSERT_NO_FATAL_FAILURE(StartAndExpectItLoads());
   ExpectOneAnswerToAdv();
 }
 
@@ -172,6 +174,50 @@ TEST_F(SecondStart, CheckStillReportsBesideARunningNapwell) {
   EXPECT_NE(text.find("napwell can idle and obey commands: yes\r\n"), std::string::npos) << text;
   EXPECT_EQ(NapwellWindowsIn(room_->Windows()), before);
   ExpectOneAnswerToAdv();
+}
+
+// Two starts at once: whichever claims napwell first runs, the other ends with 0 within the bound,
+// whether the one that runs has shown its main window by then or is still in its load (its windows
+// made, the main window not yet shown, or none made yet); which it was is printed.
+class TwoStartsAtOnce : public e2e::NapwellByHand {
+ protected:
+  void SetUp() override {
+    room_ = &session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner});
+  }
+};
+
+TEST_F(TwoStartsAtOnce, OneRunsAndTheOtherEndsWithZero) {
+  e2e::ChildProcess* starts[] = {&session_.StartNapwell(), &session_.StartNapwell()};
+  e2e::ChildProcess* ended = nullptr;
+  std::optional<int> exit_status;
+  const auto deadline = std::chrono::steady_clock::now() + e2e::kNapwellStartTimeout;
+  while (!ended && std::chrono::steady_clock::now() < deadline) {
+    for (e2e::ChildProcess* start : starts) {
+      if ((exit_status = start->WaitForExit(20ms))) {
+        ended = start;
+        break;
+      }
+    }
+  }
+  ASSERT_TRUE(ended) << "neither start ended";
+  const int shown = e2e::CountShownXWindows(session_.display(), "napwell.exe");
+  EXPECT_EQ(*exit_status, 0);
+  std::cout << "the start that ended was the " << (ended == starts[0] ? "first" : "second")
+            << "; the other had " << shown << " of its windows shown then\n";
+
+  const std::optional<e2e::Event> loaded = NextLine(e2e::kNapwellStartTimeout);
+  ASSERT_TRUE(loaded) << "napwell said nothing";
+  EXPECT_EQ(loaded->Text(), kLoaded);
+  ASSERT_NO_FATAL_FAILURE(FindMainAndCommandsWindows());
+  napwell_ = ended == starts[0] ? starts[1] : starts[0];
+  EXPECT_FALSE(napwell_->WaitForExit(0ms)) << "both starts ended";
+  const WindowsOfNapwell windows = NapwellWindowsIn(room_->Windows());
+  EXPECT_TRUE(std::all_of(windows.begin(), windows.end(), [&](const auto& window) {
+    return window.second == windows.front().second;
+  })) << "windows of two napwells";
+  OwnerSays("adv");
+  ExpectNapwellSays(kAdvertisement);
+  ExpectNapwellAnswersNext();
 }
 
 }  // namespace
