@@ -58,28 +58,6 @@ class Desktop : public e2e::NapwellByHand {
     ASSERT_TRUE(ReleaseButton());
   }
 
-  // The window, once it is minimized with a taskbar button that bears its name.
-  void ExpectMinimizedWithTaskbarButton(const TopLevelWindow& window, const std::string& name) {
-    const auto minimized = WaitForNapwellWindow(
-        window.handle, [](const TopLevelWindow& now) { return now.minimized; });
-    ASSERT_TRUE(minimized) << "not minimized";
-    EXPECT_TRUE(minimized->taskbar) << "a minimized window without a taskbar button";
-    EXPECT_EQ(minimized->caption, name);
-  }
-
-  // The window, once it is shown again at its place and height as before, without a taskbar
-  // button.
-  void ExpectBackAsBefore(const TopLevelWindow& before) {
-    const auto back = WaitForNapwellWindow(before.handle, [](const TopLevelWindow& now) {
-      return now.visible && !now.minimized && !now.taskbar;
-    });
-    ASSERT_TRUE(back) << "not shown again as a tool window";
-    EXPECT_EQ(std::vector<int>({back->left, back->top, back->width, back->height}),
-              std::vector<int>({before.left, before.top, before.width, before.height}));
-    EXPECT_EQ(back->caption, "");
-    EXPECT_TRUE(back->topmost);
-  }
-
   TopLevelWindow ShownWindow(NapwellWindow which) {
     const auto window = ShownNapwellWindow(which);
     EXPECT_TRUE(window) << "not shown";

@@ -67,7 +67,7 @@ Session::Session(int dpi)
 }
 
 Session::~Session() {
-  napwell_.reset();
+  napwells_.clear();
   room_.reset();
   KillWineServer(prefix_);
   xvfb_.reset();
@@ -99,9 +99,12 @@ PracticeRoomDriver& Session::StartPracticeRoom(const std::vector<std::string>& a
 }
 
 ChildProcess& Session::StartNapwell(const std::vector<std::string>& args) {
-  napwell_ = std::make_unique<ChildProcess>(
-      WineProgram(kWine32Loader, Win32Exe("app/napwell.exe"), args, "napwell"));
-  return *napwell_;
+  // The first start's standard error goes to napwell.stderr.log, a later one's to napwell-2 and on.
+  const std::string log_name =
+      napwells_.empty() ? "napwell" : "napwell-" + std::to_string(napwells_.size() + 1);
+  napwells_.push_back(std::make_unique<ChildProcess>(
+      WineProgram(kWine32Loader, Win32Exe("app/napwell.exe"), args, log_name)));
+  return *napwells_.back();
 }
 
 RunResult Session::RunWin32(const std::string& exe, const std::vector<std::string>& args,

@@ -59,7 +59,7 @@ class Session {
   PracticeRoomDriver& StartPracticeRoom(const std::vector<std::string>& args = {});
   PracticeRoomDriver& room() { return *room_; }
   // Starts the 32-bit release napwell.exe with the arguments; it runs until the Session ends or
-  // it ends itself.
+  // it ends itself. Each start is a process of its own: one started before is left running.
   ChildProcess& StartNapwell(const std::vector<std::string>& args = {});
   // Runs a 32-bit Windows program to its end, returning its standard output.
   RunResult RunWin32(const std::string& exe, const std::vector<std::string>& args,
@@ -80,7 +80,7 @@ class Session {
   std::string display_;
   Mouse mouse_{""};
   std::unique_ptr<PracticeRoomDriver> room_;
-  std::unique_ptr<ChildProcess> napwell_;
+  std::vector<std::unique_ptr<ChildProcess>> napwells_;
 };
 
 }  // namespace e2e

@@ -33,7 +33,7 @@ ATOM Container::WindowClass() {
     window_class.lpfnWndProc = &Container::Procedure;
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    window_class.lpszClassName = L"napwell";
+    window_class.lpszClassName = kNapwellWindowClass;
     return CheckedStartUp(RegisterClassExW(&window_class), L"register its window class");
   }();
   return atom;

@@ -18,6 +18,9 @@ namespace napwell {
 
 class WindowTimer;
 
+// The window class of napwell's windows and of the containers inside them.
+inline constexpr wchar_t kNapwellWindowClass[] = L"napwell";
+
 struct ContainerLook {
   Colour background = colours::kButtonFace;
   HFONT font = nullptr;                        // the font of its labels that have none of their own

@@ -1,5 +1,6 @@
 #include "ui/win32/main_window.h"
 
+#include "ui/win32/running_main_window.h"
 #include "ui/win32/window_behaviours.h"
 
 namespace napwell {
@@ -115,6 +116,7 @@ MainWindowView::MainWindowView(const UiResources& resources, EventLoop& loop,
 
 void MainWindowView::Open() {
   window_.EnsureCreated();
+  MarkAsMainWindow(window_.hwnd());
   ShowWindow(window_.hwnd(), SW_SHOW);
 }
 

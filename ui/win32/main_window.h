@@ -29,7 +29,8 @@ class MainWindowView final : public MainWindow {
   MainWindowView(const UiResources& resources, EventLoop& loop, const std::string& default_ascii,
                  MainWindowHandlers handlers);
 
-  // Creates the window hidden at its place, runs its load, then shows it.
+  // Creates the window hidden at its place, runs its load, then shows it, marked as the main
+  // window for a second start of napwell to find.
   void Open();
 
   std::string Ascii() const override;
