@@ -3,7 +3,10 @@
 // minimized and brought back the way a taskbar does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -78,6 +81,30 @@ class Desktop : public e2e::NapwellByHand {
               std::vector<int>({before.left, before.top, before.width, before.height}));
     EXPECT_EQ(back->caption, "");
     EXPECT_TRUE(back->topmost);
+  }
+
+  // The foreground window's handle, as another program sees it; 0 for none.
+  std::uint32_t Foreground() {
+    const e2e::RunResult read =
+        session_.RunWin32(e2e::Session::Win32Exe("tests/win/foreground_window.exe"), {});
+    EXPECT_EQ(read.exit_status, 0);
+    return static_cast<std::uint32_t>(std::strtoul(read.output.c_str(), nullptr, 10));
+  }
+
+  // Makes the client's frame the window the person is using, as a click on it does; its handle.
+  std::uint32_t UseTheClientsFrame() {
+    const std::vector<TopLevelWindow> windows = room_->Windows();
+    const auto frame = std::find_if(windows.begin(), windows.end(), [](const TopLevelWindow& w) {
+      return w.class_name == "AOL Frame25";
+    });
+    if (frame == windows.end()) {
+      ADD_FAILURE() << "no client frame";
+      return 0;
+    }
+    const e2e::RunResult set = session_.RunWin32(
+        e2e::Session::Win32Exe("tests/win/foreground_window.exe"), {std::to_string(frame->handle)});
+    EXPECT_EQ(set.exit_status, 0) << "the client's frame did not come to the foreground";
+    return frame->handle;
   }
 
   TopLevelWindow ShownWindow(NapwellWindow which) {
@@ -246,11 +273,13 @@ TEST_F(Desktop, AMinimizedWindowComesBackThroughItsTaskbarButtonAsItWas) {
   ASSERT_TRUE(minimized);
   SendFromOutside("restore", *minimized);
   ExpectBackAsBefore(*rolled);
+  EXPECT_EQ(Foreground(), main.handle) << "the person's own restore did not activate the window";
   ExpectNapwellAnswersNext();
 }
 
-// The chat commands commands and linker bring their window back when it is minimized.
-TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBack) {
+// The chat commands commands and linker bring their window back when it is minimized, and the
+// window the person is using keeps the activation.
+TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBackWithoutTakingTheActivation) {
   OwnerSays("linker");
   ExpectNapwellSays({kLinkerLoaded});
   const struct {
@@ -270,10 +299,39 @@ TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBack) {
     const TopLevelWindow window = ShownWindow(each.which);
     ASSERT_TRUE(Click(window, layout::kMinimize));
     ExpectMinimizedWithTaskbarButton(window, each.name);
+    const std::uint32_t frame = UseTheClientsFrame();
     OwnerSays(each.command);
     ExpectNapwellSays(each.said);
     ExpectBackAsBefore(window);
+    EXPECT_EQ(Foreground(), frame) << "the restore took the activation from the client";
   }
+}
+
+// The away window, minimized and hidden when idling starts again, comes back when the next away
+// has calls without taking the activation from the window the person is using.
+TEST_F(Desktop, TheAwayWindowComesBackWithoutTakingTheActivation) {
+  const std::vector<std::string> started = {kStarted, Announcement(" (u: ) (r: )")};
+  const std::vector<std::string> stopped = {kStopped, Announcement(" (u: )")};
+  OwnerSays("startidle");
+  ExpectNapwellSays(started);
+  Say("Buddy", "tarvish?");
+  OwnerSays("stopidle");
+  ExpectNapwellSays(stopped);
+  const TopLevelWindow away = ShownWindow(NapwellWindow::Away);
+  ASSERT_TRUE(Click(away, layout::kMinimize));
+  ExpectMinimizedWithTaskbarButton(away, "away");
+
+  OwnerSays("startidle");
+  ExpectNapwellSays(started);
+  ASSERT_TRUE(WaitForNapwellWindow(away.handle, [](const TopLevelWindow& now) {
+    return !now.visible;
+  })) << "the minimized away window of the last away stayed";
+  Say("Buddy", "tarvish, again?");
+  const std::uint32_t frame = UseTheClientsFrame();
+  OwnerSays("stopidle");
+  ExpectNapwellSays(stopped);
+  ExpectBackAsBefore(away);
+  EXPECT_EQ(Foreground(), frame) << "the away window took the activation from the client";
 }
 
 }  // namespace
