@@ -9,7 +9,10 @@
 namespace napwell {
 
 void AwayWatch::IdlingStarted() {
-  if (!idling_) log_.Clear();
+  if (!idling_) {
+    log_.Clear();
+    window_.Hide();
+  }
   idling_ = true;
 }
 

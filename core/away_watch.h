@@ -14,7 +14,8 @@ class AwayWatch : public IdlingListener {
   AwayWatch(MainWindow& main_window, ChatClient& client, LocalClock& clock, AwayWindow& window)
       : main_window_(main_window), client_(client), clock_(clock), window_(window) {}
 
-  // Idling that starts from off begins a new log; a start while idling keeps the log.
+  // Idling that starts from off begins a new log and hides the away window, whose lines are an
+  // earlier away's; a start while idling keeps the log.
   void IdlingStarted() override;
   // Shows the log when it holds lines; it stays until Clear or the next start from off.
   void IdlingStopped() override;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "core/chat_markup.h"
 #include "core/screen_name.h"
 
 namespace napwell {
@@ -54,6 +55,13 @@ std::string_view TrimSpaces(std::string_view text) {
   return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+bool HasWordCharacter(std::string_view text) {
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    if (!IsContinuationByte(text[at]) && IsWordCharacter(CharacterAt(text, at))) return true;
+  }
+  return false;
+}
+
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(
       std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
@@ -91,7 +99,10 @@ bool CallsOwner(std::string_view displayed_text, std::string_view signed_on_name
                 std::string_view handle) {
   const std::string lower_text = LowerScreenName(displayed_text);
   if (HoldsName(lower_text, signed_on_name)) return true;
-  return CharacterCount(TrimSpaces(handle)) >= 2 && HoldsName(lower_text, handle);
+  // The room reads the handle in napwell's status lines with its markup shown as text and style.
+  const std::string shown_handle = DisplayedText(handle);
+  return CharacterCount(TrimSpaces(shown_handle)) >= 2 && HasWordCharacter(shown_handle) &&
+         HoldsName(lower_text, shown_handle);
 }
 
 }  // namespace napwell

@@ -78,6 +78,8 @@ class AwayWindow {
  public:
   virtual ~AwayWindow() = default;
   virtual void ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) = 0;
+  // Out of sight until the next ShowAwayLines; nothing when it is not shown.
+  virtual void Hide() = 0;
 };
 
 // The local time of day, "HH:MM".

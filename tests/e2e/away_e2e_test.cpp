@@ -153,4 +153,47 @@ TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
   EXPECT_EQ(AwayLines(*again), (std::vector<std::string>{"[Lobby]", "Pal: tarvish, back yet?"}));
 }
 
+// A calling line of 64 KiB, with markup: the window shows it at once after the stop, cut to a
+// thousand characters as displayed, the last of them "…" (the window's text read as UTF-8).
+TEST_F(AwayLog, ShowsACallingLineOfSixtyFourKibibytesCutAtOnce) {
+  // In the room's code page (Windows-1252), displayed "z&é": three characters.
+  const std::string piece = "<b>z</b>&amp;\xE9";
+  std::string line = "tarvish ";
+  while (line.size() + piece.size() <= 64 * 1024) line += piece;
+  std::string displayed_cut = "tarvish ";  // 8 characters, then 330 pieces and a "z": 999
+  for (int i = 0; i < 330; ++i) displayed_cut += "z&\xC3\xA9";
+  displayed_cut += "z\xE2\x80\xA6";
+
+  OwnerSays("startidle");
+  ExpectNapwellSays(kStartedPair);
+  Say("Buddy", line);
+  OwnerSays("stopidle");
+  ExpectNapwellSays(kStoppedPair);
+  const std::optional<TopLevelWindow> away = ShownAwayWindow();
+  ASSERT_TRUE(away) << "no away window";
+  EXPECT_EQ(AwayLines(*away), (std::vector<std::string>{"[Lobby]", "Buddy: " + displayed_cut}));
+}
+
+// An away with a call, then one without: starting to idle again hides the first away's window, and
+// the second stop shows nothing, so no earlier line shows as new.
+TEST_F(AwayLog, AStartHidesTheLastAwaysLinesAndAStopWithoutCallsShowsNone) {
+  OwnerSays("startidle");
+  ExpectNapwellSays(kStartedPair);
+  Say("Buddy", "tarvish, lunch?");
+  OwnerSays("stopidle");
+  ExpectNapwellSays(kStoppedPair);
+  const std::optional<TopLevelWindow> away = ShownAwayWindow();
+  ASSERT_TRUE(away) << "no away window";
+
+  OwnerSays("startidle");
+  ExpectNapwellSays(kStartedPair);
+  EXPECT_TRUE(WaitForNapwellWindow(away->handle, [](const TopLevelWindow& window) {
+    return !window.visible;
+  })) << "the first away's window stayed when idling started again";
+  Say("Buddy", "nothing for anybody");
+  OwnerSays("stopidle");
+  ExpectNapwellSays(kStoppedPair);
+  EXPECT_TRUE(NoAwayWindowShows()) << "the first away's lines showed again";
+}
+
 }  // namespace

@@ -3,7 +3,10 @@
 // minimized and brought back the way a taskbar does it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -224,11 +227,13 @@ TEST_F(Desktop, AMinimizedWindowComesBackThroughItsTaskbarButtonAsItWas) {
   ASSERT_TRUE(minimized);
   SendFromOutside("restore", *minimized);
   ExpectBackAsBefore(*rolled);
+  EXPECT_EQ(Foreground(), main.handle) << "the person's own restore did not activate the window";
   ExpectNapwellAnswersNext();
 }
 
-// The chat commands commands and linker bring their window back when it is minimized.
-TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBack) {
+// The chat commands commands and linker bring their window back when it is minimized, and the
+// window the person is using keeps the activation.
+TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBackWithoutTakingTheActivation) {
   OwnerSays("linker");
   ExpectNapwellSays({kLinkerLoaded});
   const struct {
@@ -248,10 +253,39 @@ TEST_F(Desktop, CommandsAndLinkerBringTheirMinimizedWindowBack) {
     const TopLevelWindow window = ShownWindow(each.which);
     ASSERT_TRUE(Click(window, layout::kMinimize));
     ExpectMinimizedWithTaskbarButton(window, each.name);
+    const std::uint32_t frame = UseTheClientsFrame();
     OwnerSays(each.command);
     ExpectNapwellSays(each.said);
     ExpectBackAsBefore(window);
+    EXPECT_EQ(Foreground(), frame) << "the restore took the activation from the client";
   }
+}
+
+// The away window, minimized and hidden when idling starts again, comes back when the next away
+// has calls without taking the activation from the window the person is using.
+TEST_F(Desktop, TheAwayWindowComesBackWithoutTakingTheActivation) {
+  const std::vector<std::string> started = {kStarted, Announcement(" (u: ) (r: )")};
+  const std::vector<std::string> stopped = {kStopped, Announcement(" (u: )")};
+  OwnerSays("startidle");
+  ExpectNapwellSays(started);
+  Say("Buddy", "tarvish?");
+  OwnerSays("stopidle");
+  ExpectNapwellSays(stopped);
+  const TopLevelWindow away = ShownWindow(NapwellWindow::Away);
+  ASSERT_TRUE(Click(away, layout::kMinimize));
+  ExpectMinimizedWithTaskbarButton(away, "away");
+
+  OwnerSays("startidle");
+  ExpectNapwellSays(started);
+  ASSERT_TRUE(WaitForNapwellWindow(away.handle, [](const TopLevelWindow& now) {
+    return !now.visible;
+  })) << "the minimized away window of the last away stayed";
+  Say("Buddy", "tarvish, again?");
+  const std::uint32_t frame = UseTheClientsFrame();
+  OwnerSays("stopidle");
+  ExpectNapwellSays(stopped);
+  ExpectBackAsBefore(away);
+  EXPECT_EQ(Foreground(), frame) << "the away window took the activation from the client";
 }
 
 }  // namespace

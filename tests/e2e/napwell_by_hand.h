@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -92,6 +93,34 @@ class NapwellByHand : public NapwellInRoom {
               std::vector<int>({before.left, before.top, before.width, before.height}));
     EXPECT_EQ(back->caption, "");
     EXPECT_TRUE(back->topmost);
+  }
+
+  // The foreground window's handle, as another program sees it; 0 for none.
+  std::uint32_t Foreground() {
+    const RunResult read =
+        session_.RunWin32(Session::Win32Exe("tests/win/foreground_window.exe"), {});
+    EXPECT_EQ(read.exit_status, 0);
+    return static_cast<std::uint32_t>(std::strtoul(read.output.c_str(), nullptr, 10));
+  }
+
+  std::optional<TopLevelWindow> ClientFrame() {
+    for (const TopLevelWindow& window : room_->Windows()) {
+      if (window.class_name == "AOL Frame25") return window;
+    }
+    return std::nullopt;
+  }
+
+  // Makes the client's frame the window the person is using, as a click on it does; its handle.
+  std::uint32_t UseTheClientsFrame() {
+    const std::optional<TopLevelWindow> frame = ClientFrame();
+    if (!frame) {
+      ADD_FAILURE() << "no client frame";
+      return 0;
+    }
+    const RunResult set = session_.RunWin32(Session::Win32Exe("tests/win/foreground_window.exe"),
+                                            {std::to_string(frame->handle)});
+    EXPECT_EQ(set.exit_status, 0) << "the client's frame did not come to the foreground";
+    return frame->handle;
   }
 
   bool Type(const std::string& text) { return TypeText(session_.display(), text); }

@@ -80,20 +80,10 @@ class SecondStart : public e2e::NapwellByHand {
     ASSERT_NO_FATAL_FAILURE(FindMainAndCommandsWindows());
   }
 
-  std::optional<TopLevelWindow> ClientFrame() {
-    for (const TopLevelWindow& window : room_->Windows()) {
-      if (window.class_name == "AOL Frame25") return window;
-    }
-    return std::nullopt;
-  }
-
   // Whether the window is the system's foreground window, or becomes it within a few looks.
   bool ComesToTheForeground(std::uint32_t handle) {
     for (int look = 0; look < 10; ++look) {
-      const e2e::RunResult foreground =
-          session_.RunWin32(e2e::Session::Win32Exe("tests/win/foreground_window.exe"), {});
-      // The line ends as a Windows program's do, in CR LF.
-      if (foreground.output == std::to_string(handle) + "\r\n") return true;
+      if (Foreground() == handle) return true;
     }
     return false;
   }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "tests/unit/fakes/away_line_printer.h"
 
@@ -42,6 +43,42 @@ TEST(AwayLog, ClearEmptiesItAndRestartsTheCount) {
   for (std::size_t i = 0; i < 101; ++i) log.Keep(Numbered(i));
   EXPECT_EQ(log.Dropped(), 1u);
   EXPECT_EQ(log.Lines().front(), Numbered(1));
+}
+
+std::string Repeat(std::string_view piece, std::size_t times) {
+  std::string text;
+  for (std::size_t i = 0; i < times; ++i) text += piece;
+  return text;
+}
+
+// The cut counts characters, not bytes, and never splits one: "é" is two bytes, "€" three, "😀"
+// four.
+TEST(AwayLog, CutsAKeptTextAtAThousandCharactersEndingInAnEllipsis) {
+  const std::string kEllipsis = "\u2026";
+  const struct {
+    const char* name;
+    std::string text;
+    std::string kept;
+  } cases[] = {
+      {"999 characters", Repeat("a", 999), Repeat("a", 999)},
+      {"1000 characters", Repeat("a", 1000), Repeat("a", 1000)},
+      {"1000 characters ending in an ellipsis", Repeat("a", 999) + kEllipsis,
+       Repeat("a", 999) + kEllipsis},
+      {"1001 characters", Repeat("a", 1001), Repeat("a", 999) + kEllipsis},
+      {"64 KiB", Repeat("a", 64 * 1024), Repeat("a", 999) + kEllipsis},
+      {"1000 two-byte characters", Repeat("\u00E9", 1000), Repeat("\u00E9", 1000)},
+      {"1001 two-byte characters", Repeat("\u00E9", 1001), Repeat("\u00E9", 999) + kEllipsis},
+      {"1000 bytes of two-byte characters", Repeat("\u00E9", 500), Repeat("\u00E9", 500)},
+      {"a three-byte character where the cut falls", Repeat("a", 998) + "\u20AC\u20ACb",
+       Repeat("a", 998) + "\u20AC" + kEllipsis},
+      {"four-byte characters", Repeat("\U0001F600", 1500), Repeat("\U0001F600", 999) + kEllipsis},
+  };
+  for (const auto& c : cases) {
+    AwayLog log;
+    log.Keep({"10:00", "Lobby", "Ann", c.text});
+    ASSERT_EQ(log.Lines().size(), 1u) << c.name;
+    EXPECT_EQ(log.Lines()[0], (AwayLine{"10:00", "Lobby", "Ann", c.kept})) << c.name;
+  }
 }
 
 }  // namespace

@@ -61,7 +61,7 @@ TEST_F(AwayWatchTest, KeepsEachLineThatCallsTheOwnerInOrderAsDisplayedWithItsTim
   const struct {
     const char* speaker;
     const char* room;
-    const char* markup;
+    std::string markup;
     std::optional<std::string> kept;  // as displayed; none: not kept
   } lines[] = {
       {"Ann", "Lobby", "hi Sleepy Sam", "hi Sleepy Sam"},
@@ -78,6 +78,8 @@ TEST_F(AwayWatchTest, KeepsEachLineThatCallsTheOwnerInOrderAsDisplayedWithItsTim
       {"Fay", "Lobby", "<b>snooze</b>d through it", std::nullopt},
       {"Fay", "Lobby", "sleepy sammy", std::nullopt},
       {"Fay", "Lobby", "<font face=sleepysam>hi</font>", std::nullopt},
+      {"Gus", "Lobby", "snooze " + std::string(70000, 'z'),
+       "snooze " + std::string(AwayLog::kLongestText - 8, 'z') + "\u2026"},
   };
   watch.IdlingStarted();
   std::vector<AwayLine> expected;
@@ -174,6 +176,23 @@ TEST_F(AwayWatchTest, AStartFromOffBeginsANewLogAndAStartWhileIdlingKeepsIt) {
                                             {{Line("Bob", "sleepy sam, second time"),
                                               Line("Cy", "sleepy sam, still the second time")},
                                              0}}));
+}
+
+// The window still shows the first away's lines when idling starts again: they are not new, so it
+// goes, and a second away without calls brings it back with nothing.
+TEST_F(AwayWatchTest, AStartFromOffHidesTheWindowOfTheLastAway) {
+  watch.IdlingStarted();
+  Say("Ann", "sleepy sam, first time");
+  watch.IdlingStopped();
+  ASSERT_TRUE(away.visible);
+
+  watch.IdlingStarted();
+  EXPECT_FALSE(away.visible);
+  watch.IdlingStarted();
+  Say("Bob", "hello all");
+  watch.IdlingStopped();
+  EXPECT_FALSE(away.visible);
+  EXPECT_EQ(away.shown, (std::vector<Shown>{{{Line("Ann", "sleepy sam, first time")}, 0}}));
 }
 
 TEST_F(AwayWatchTest, ShowsTheNewestHundredAndHowManyWent) {

@@ -4,6 +4,7 @@
 
 #include "ui/away_text.h"
 #include "ui/win32/text_view.h"
+#include "ui/win32/window_behaviours.h"
 
 namespace napwell {
 namespace {
@@ -34,12 +35,16 @@ AwayWindowView::AwayWindowView(const UiResources& resources, EventLoop& loop,
                                           }}) {}
 
 // A window that the system cannot make now is tried again at the next stop: the log keeps its
-// lines until the window's "x". It shows without taking the focus: idling may stop by a command
-// the owner typed into the room, where the owner goes on typing.
+// lines until the window's "x". It shows without taking the focus (ShowRestored): idling may stop
+// by a command the owner typed into the room, where the owner goes on typing.
 void AwayWindowView::ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) {
   if (!window_.EnsureCreated()) return;
   SetTextViewText(window_.text_view(), AwayText(lines, dropped));
-  ShowWindow(window_.hwnd(), SW_SHOWNOACTIVATE);
+  ShowRestored(window_.hwnd());
+}
+
+void AwayWindowView::Hide() {
+  if (window_.hwnd() != nullptr) ShowWindow(window_.hwnd(), SW_HIDE);
 }
 
 }  // namespace napwell

@@ -18,6 +18,7 @@ class AwayWindowView final : public AwayWindow {
   AwayWindowView(const UiResources& resources, EventLoop& loop, std::function<void()> closed);
 
   void ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) override;
+  void Hide() override;
 
  private:
   std::function<void()> closed_;

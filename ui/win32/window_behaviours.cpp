@@ -64,10 +64,14 @@ bool HasTaskbarButton(HWND window) {
 void DropTaskbarButton(HWND window) {
   if (!HasTaskbarButton(window) || IsIconic(window)) return;
   const bool visible = IsWindowVisible(window);
+  // A restore by the person (the taskbar button) activated the window; one by ShowRestored did not.
+  const bool foreground = GetForegroundWindow() == window;
   HideAndSetTaskbarStyle(window, false, L"");
-  if (visible) ShowWindow(window, SW_SHOW);
+  if (visible) ShowWindow(window, foreground ? SW_SHOW : SW_SHOWNA);
 }
 
-void ShowRestored(HWND window) { ShowWindow(window, IsIconic(window) ? SW_RESTORE : SW_SHOW); }
+void ShowRestored(HWND window) {
+  ShowWindow(window, IsIconic(window) ? SW_SHOWNOACTIVATE : SW_SHOWNA);
+}
 
 }  // namespace napwell

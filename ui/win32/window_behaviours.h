@@ -24,9 +24,12 @@ void SetOuterHeight(HWND window, double twips);
 void Minimize(HWND window, const std::string& name);
 // Whether the window is one that Minimize gave a taskbar button.
 bool HasTaskbarButton(HWND window);
-// Makes a window that is no longer minimized a tool window again, without a taskbar button.
+// Makes a window that is no longer minimized a tool window again, without a taskbar button; the
+// foreground stays where it was.
 void DropTaskbarButton(HWND window);
-// Shows the window, restoring it when it is minimized, at its place and height.
+// Shows the window, restoring it when it is minimized, at its place and height, without taking
+// the activation from the window the person is using: napwell shows its windows on a command
+// typed into the room, or when idling stops, while the person may be typing somewhere.
 void ShowRestored(HWND window);
 
 }  // namespace napwell

@@ -136,7 +136,7 @@ class FakeLocalClock : public LocalClock {
   std::string time = "09:30";
 };
 
-// Records what each ShowAwayLines showed.
+// Records what each ShowAwayLines showed, and whether it is shown now.
 class FakeAwayWindow : public AwayWindow {
  public:
   struct Shown {
@@ -146,9 +146,12 @@ class FakeAwayWindow : public AwayWindow {
   };
   void ShowAwayLines(const std::vector<AwayLine>& lines, std::size_t dropped) override {
     shown.push_back({lines, dropped});
+    visible = true;
   }
+  void Hide() override { visible = false; }
 
   std::vector<Shown> shown;
+  bool visible = false;
 };
 
 // Ending the program unwinds to the test as this exception.
