@@ -44,9 +44,9 @@
 // line was added, on the same steady clock); lost ROOM SPEAKER TEXT (a typed line the host dropped,
 // or whose room closed before its echo, reported when it would have joined); keyword TEXT; im TO
 // TEXT (every instant message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off;
-// draft TO TEXT; late ROOM MS (an Enter held MS ms by "fault enter-late"); flooded N; transcript
-// ROOM TEXT; shown ROOM TEXT; reads LENGTHS TEXTS; hung SECONDS and unhung (around a hang); window
-// ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
+// draft TO TEXT; late ROOM MS MICROSECONDS (an Enter that "fault enter-late" holds MS ms, when it
+// came); flooded N; transcript ROOM TEXT; shown ROOM TEXT; reads LENGTHS TEXTS; hung SECONDS and
+// unhung (around a hang); window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
 #include <charconv>
 #include <chrono>
 #include <sstream>

@@ -241,7 +241,8 @@ void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::
 // among them, wait until the Enter is handled.
 void PracticeRoom::OnChatEnter(RoomWindow& room) {
   if (faults_.enter_late_ms == 0) return;
-  EmitEvent({"late", room.name(), std::to_string(faults_.enter_late_ms)});
+  EmitEvent({"late", room.name(), std::to_string(faults_.enter_late_ms),
+             Microseconds(std::chrono::steady_clock::now())});
   Sleep(faults_.enter_late_ms);
 }
 
