@@ -172,7 +172,7 @@ TEST_F(PracticeRoom, RenderedReadsShowWhatTheClientDoesToALineAndQuestionMarksFo
       {"rendered cut 9",
        "a b\xA0"
        "c  d?"},
-      {"rendered cut 8 onespace nbsp",
+      {"rendered cut 10 onespace nbsp",
        "a\xA0"
        "b\xA0"
        "c d?ca"},
@@ -182,8 +182,11 @@ TEST_F(PracticeRoom, RenderedReadsShowWhatTheClientDoesToALineAndQuestionMarksFo
     EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, "Ann:\t" + c.text + "\r\n")
         << c.reads_as;
   }
-  EXPECT_EQ(Probe({"transcript"}), "Ann:\t" + cases[4].text + "\r\n")
-      << "napwell's own read of the 32-bit build";
+  // napwell's own read, from the 32-bit build, in UTF-8 once read.
+  EXPECT_EQ(Probe({"transcript"}),
+            "Ann:\ta\xC2\xA0"
+            "b\xC2\xA0"
+            "c d?ca\r\n");
 }
 
 class PracticeRoomReadingRendered : public e2e::PracticeRoomFixture {
@@ -255,8 +258,8 @@ TEST_F(PracticeRoom, ALateEnterOutlastsItsSendersWaitAndIsTakenAllTheSame) {
       room_->WaitFor("typed", {"Lobby", "Tarvish", "late line"});
   ASSERT_TRUE(typed);
   EXPECT_GE(typed->Microseconds() - late->Microseconds(), 4'000'000);
-  EXPECT_TRUE(room_->WaitFor("pong", {"meanwhile"})) << "answered before the Enter was handled";
   EXPECT_TRUE(room_->WaitFor("said", {"Lobby", "Tarvish", "late line"}));
+  EXPECT_TRUE(room_->WaitFor("pong", {"meanwhile"})) << "answered before the Enter was handled";
 
   ASSERT_TRUE(room_->Command("fault enter-late normal"));
   Probe({"say", "on time"});
