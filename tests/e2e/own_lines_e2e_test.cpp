@@ -68,10 +68,10 @@ TEST_F(OwnLinesOnARenderingClient, AReasonTheClientShowsOtherwiseStartsIdlingOnc
   ExpectNothingMoreSaid(seconds(4));
 }
 
-// The host echoes what the signed-on user types 1.5 s late.
+// A rendering client whose host echoes what the signed-on user types 1.5 s late.
 class OwnLinesWithASlowEcho : public OwnLines {
  protected:
-  OwnLinesWithASlowEcho() : OwnLines({"--echo", "1500"}) {}
+  OwnLinesWithASlowEcho() : OwnLines({"--echo", "1500", "--reads-as", "rendered"}) {}
 };
 
 // With the ascii "adv" each of napwell's lines starts with a command word. A member says
