@@ -15,7 +15,9 @@ enum class TranscriptMessage { Length, Text };  // WM_GETTEXTLENGTH, WM_GETTEXT
 
 class ClientEvents {
  public:
-  // Enter in a room's chat input box; the text is in ANSI bytes.
+  // Enter in a room's chat input box, before its line is taken; a slow client takes its time here.
+  virtual void OnChatEnter(RoomWindow& room) = 0;
+  // Enter in a room's chat input box, or its send icon; the text is in ANSI bytes.
   virtual void OnChatInput(RoomWindow& room, const std::string& text) = 0;
   // A room's transcript is about to answer a message of a read; a busy client answers late.
   virtual void OnTranscriptRead(TranscriptMessage message) = 0;

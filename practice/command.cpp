@@ -20,7 +20,7 @@ constexpr std::array<VerbShape, 28> kVerbs{{
     {"closechild", 1, 1}, {"flood", 3, 6},   {"pace", 1, 1},      {"transcript", 0, 1},
     {"shown", 0, 1},      {"windows", 0, 0}, {"ping", 0, 1},      {"fault", 1, 3},
     {"echo", 1, 2},       {"lose", 1, 3},    {"slowreads", 1, 2}, {"reads", 0, 0},
-    {"hang", 1, 2},       {"readsas", 1, 1}, {"quit", 0, 0},      {"help", 0, 0},
+    {"hang", 1, 2},       {"readsas", 1, 5}, {"quit", 0, 0},      {"help", 0, 0},
 }};
 
 const VerbShape* FindVerb(std::string_view verb) {

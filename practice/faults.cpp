@@ -37,6 +37,10 @@ std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::str
     faults.quit_after_lines = *PositiveNumber(value);
   } else if (name == "close-room-after-lines" && PositiveNumber(value) && args.size() == 2) {
     faults.close_room_after_lines = *PositiveNumber(value);
+  } else if (name == "enter-late" && value == "normal" && args.size() == 2) {
+    faults.enter_late_ms = 0;
+  } else if (name == "enter-late" && PositiveNumber(value) && args.size() == 2) {
+    faults.enter_late_ms = static_cast<unsigned>(*PositiveNumber(value));
   } else {
     return "unknown fault";
   }

@@ -11,6 +11,10 @@
 //   fault im-box normal
 //   fault quit-after-lines N        the client ends at once after N more lines from chat input
 //   fault close-room-after-lines N  the room closes after N more lines from its chat input
+//   fault enter-late MS             Enter in a chat input box is handled MS ms late: the window
+//                                   thread answers nothing meanwhile (so the Enter's sender waits
+//                                   or gives up), then the line the box held is typed all the same
+//   fault enter-late normal
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +28,7 @@ struct Faults {
   bool im_box_never = false;
   int quit_after_lines = 0;        // 0: never
   int close_room_after_lines = 0;  // 0: never
+  unsigned enter_late_ms = 0;
 };
 
 // Applies the fault command's arguments; the error text when they make no sense.

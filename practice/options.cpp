@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "practice/faults.h"
 #include "practice/network_commands.h"
 #include "practice/reads_as.h"
 
@@ -40,12 +41,17 @@ std::optional<Command> BehaviourCommand(const std::string& name, const std::stri
     return Command{"lose", values};
   }
   if (name == "--lose-next") return Command{"lose", {"next", value}};
-  if (name == "--reads-as") return Command{"readsas", {value}};
+  if (name == "--reads-as") return Command{"readsas", values};
+  if (name == "--fault") return Command{"fault", values};
   return std::nullopt;
 }
 
 bool IsValidBehaviourCommand(const Command& command) {
   if (command.verb == "readsas") return ParseReadsAs(command.args).has_value();
+  if (command.verb == "fault") {
+    Faults scratch;
+    return !command.args.empty() && !ApplyFault(scratch, command.args);
+  }
   if (command.verb == "echo") return ParseEcho(command.args).has_value();
   if (command.verb == "lose") return ParseLoss(command.args).has_value();
   if (command.verb == "slowreads") {

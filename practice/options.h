@@ -11,8 +11,13 @@
 //   --lose-next N             "lose next N"
 //   --slowreads MS[,SECONDS]  "slowreads MS [SECONDS]": slow from the first read on
 //   --hang SECONDS[,AFTER]    "hang SECONDS [AFTER]"
-// and what its transcripts answer to a read (reads_as.h)
-//   --reads-as markup|rendered  "readsas markup|rendered" (default markup)
+// what its transcripts answer to a read (reads_as.h)
+//   --reads-as markup|rendered[,WORD...]
+//                             "readsas markup|rendered [WORD...]" (default markup), e.g.
+//                             "--reads-as rendered,nbsp,cut,60" for "readsas rendered nbsp cut 60"
+// and its faults (faults.h)
+//   --fault NAME[,VALUE...]   "fault NAME [VALUE...]", e.g. "--fault enter-late,2500"; may be
+//                             given more than once
 #include <string>
 #include <variant>
 #include <vector>

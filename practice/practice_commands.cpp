@@ -32,8 +32,11 @@
 //   reads                       replies "reads LENGTHS TEXTS": how many WM_GETTEXTLENGTH and
 //                               WM_GETTEXT the rooms' transcripts have answered, late ones too
 //   hang SECONDS [AFTER]        the window thread answers nothing for SECONDS seconds
-//   readsas markup|rendered     what the transcripts answer to a read: the lines as said (the
-//                               default) or rendered as a person sees them (see reads_as.h)
+//   readsas markup | readsas rendered [nbsp] [onespace] [cut N]
+//                               what the transcripts answer to a read: the lines as said (the
+//                               default) or rendered as a person sees them, "&nbsp;" as U+00A0,
+//                               runs of spaces as one, the text cut after N characters, as the
+//                               words ask (see reads_as.h)
 //   help                        replies with this list, one "help" event a line
 //   quit                        closes the room and ends the program
 // Events: ready FRAME; opened/closed HANDLE CLASS CAPTION; typed ROOM SPEAKER TEXT MICROSECONDS
@@ -41,9 +44,9 @@
 // line was added, on the same steady clock); lost ROOM SPEAKER TEXT (a typed line the host dropped,
 // or whose room closed before its echo, reported when it would have joined); keyword TEXT; im TO
 // TEXT (every instant message sent, the switches to "$IM_ON" and "$IM_OFF" too); ims NAME on|off;
-// draft TO TEXT; flooded N; transcript ROOM TEXT; shown ROOM TEXT; reads LENGTHS TEXTS; hung
-// SECONDS and unhung (around a hang); window ...; windows N; pong TOKEN; fault quit; error TEXT;
-// bye.
+// draft TO TEXT; late ROOM MS MICROSECONDS (an Enter that "fault enter-late" holds MS ms, when it
+// came); flooded N; transcript ROOM TEXT; shown ROOM TEXT; reads LENGTHS TEXTS; hung SECONDS and
+// unhung (around a hang); window ...; windows N; pong TOKEN; fault quit; error TEXT; bye.
 #include <charconv>
 #include <chrono>
 #include <sstream>
@@ -75,14 +78,14 @@ constexpr char kHelp[] =
     "flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
     "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nwindows\nping [TOKEN]\n"
     "fault none | im-window never|normal|behind|slow MS | im-box never|normal | quit-after-lines N "
-    "| "
-    "close-room-after-lines N\n"
+    "| close-room-after-lines N | enter-late MS|normal\n"
     "echo MS | echo MIN MAX    (typed lines join after the host's echo; echo 0: at once)\n"
     "lose rate PERCENT [SEED] | lose next N | lose none    (typed lines the host drops)\n"
     "slowreads MS [SECONDS]    (transcripts answer reads MS ms late; slowreads 0: at once)\n"
     "reads    (how many WM_GETTEXTLENGTH and WM_GETTEXT the transcripts answered)\n"
     "hang SECONDS [AFTER]    (the client answers nothing for SECONDS seconds)\n"
-    "readsas markup|rendered    (reads of a transcript get the lines as said or rendered)\n"
+    "readsas markup | readsas rendered [nbsp] [onespace] [cut N]    (reads of a transcript get "
+    "the lines as said or rendered)\n"
     "help\nquit";
 
 }  // namespace
@@ -172,7 +175,7 @@ void PracticeRoom::RunCommand(const Command& command) {
     if (const std::optional<ReadsAs> reads_as = ParseReadsAs(args)) {
       reads_as_ = *reads_as;
     } else {
-      ReportError("readsas takes markup or rendered");
+      ReportError("readsas takes markup, or rendered [nbsp] [onespace] [cut N]");
     }
   } else if (verb == "echo" || verb == "lose" || verb == "slowreads" || verb == "hang") {
     RunNetworkCommand(command);

@@ -237,6 +237,15 @@ void PracticeRoom::Say(RoomWindow& room, const std::string& speaker, const std::
   EmitEvent({"said", room.name(), clean_speaker, clean_text, added_at});
 }
 
+// Sleeping, as a hang does (HangFor): messages sent meanwhile, napwell's next text for the box
+// among them, wait until the Enter is handled.
+void PracticeRoom::OnChatEnter(RoomWindow& room) {
+  if (faults_.enter_late_ms == 0) return;
+  EmitEvent({"late", room.name(), std::to_string(faults_.enter_late_ms),
+             Microseconds(std::chrono::steady_clock::now())});
+  Sleep(faults_.enter_late_ms);
+}
+
 void PracticeRoom::OnChatInput(RoomWindow& room, const std::string& text) {
   const std::string clean_text = RemoveLineBreaks(text);
   if (signed_on_.empty() || clean_text.empty()) return;

@@ -29,6 +29,7 @@ class PracticeRoom final : public ClientEvents {
   HWND Create(HINSTANCE instance, const Options& options);
   HWND mdi_area() const { return mdi_area_; }
 
+  void OnChatEnter(RoomWindow& room) override;
   void OnChatInput(RoomWindow& room, const std::string& text) override;
   void OnTranscriptRead(TranscriptMessage message) override;
   ReadsAs TranscriptReadsAs() const override { return reads_as_; }
@@ -96,7 +97,7 @@ class PracticeRoom final : public ClientEvents {
   Faults faults_;
   HostEcho echo_;
   SlowReads slow_reads_;
-  ReadsAs reads_as_ = ReadsAs::Markup;
+  ReadsAs reads_as_;
   // The transcript messages answered so far, for the "reads" command.
   unsigned long long lengths_answered_ = 0;
   unsigned long long texts_answered_ = 0;

@@ -9,6 +9,13 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+std::string RenderedLine(std::string_view speaker, std::string_view text) {
+  std::string line;
+  line.reserve(speaker.size() + text.size() + 4);
+  line.append(speaker).append(":\t").append(text).append(kLineEnd);
+  return line;
+}
+
 bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
 }  // namespace
@@ -25,10 +32,9 @@ std::string RemoveLineBreaks(std::string_view text) {
 void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
   Line line;
   line.said.append(speaker).append(":\t").append(text).append(kLineEnd);
-  line.rendered.append(to_utf8_(speaker))
-      .append(":\t")
-      .append(napwell::DisplayedText(to_utf8_(text)))
-      .append(kLineEnd);
+  line.speaker = to_utf8_(speaker);
+  line.markup = to_utf8_(text);
+  line.rendered = RenderedLine(line.speaker, napwell::DisplayedText(line.markup));
   text_ += line.said;
   lines_.push_back(std::move(line));
   ++added_;
@@ -38,12 +44,18 @@ void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
   }
 }
 
-std::string RoomTranscript::RenderedText() const {
-  std::size_t size = 0;
-  for (const Line& line : lines_) size += line.rendered.size();
+std::string RoomTranscript::RenderedText(const Rendering& rendering) const {
   std::string text;
-  text.reserve(size);
-  for (const Line& line : lines_) text += line.rendered;
+  if (rendering == Rendering{}) {
+    std::size_t size = 0;
+    for (const Line& line : lines_) size += line.rendered.size();
+    text.reserve(size);
+    for (const Line& line : lines_) text += line.rendered;
+  } else {
+    for (const Line& line : lines_) {
+      text += RenderedLine(line.speaker, practice::RenderedText(line.markup, rendering));
+    }
+  }
   return text;
 }
 

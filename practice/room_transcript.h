@@ -1,12 +1,15 @@
 #pragma once
 // What a chat room shows: its lines as "NAME:\tTEXT\r\n", oldest first, the newest 250 kept.
 // Text is in ANSI bytes, as the room's windows receive it; each line is also kept rendered, as a
-// person sees it in a client (core/chat_markup.h), in UTF-8, the markup module's text.
+// person sees it in a client (core/chat_markup.h), in UTF-8, the markup module's text, and can be
+// rendered as a client that does more to a line shows it (rendering.h).
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
+
+#include "practice/rendering.h"
 
 namespace practice {
 
@@ -26,8 +29,8 @@ class RoomTranscript {
   // The kept lines as said, markup and all.
   const std::string& Text() const { return text_; }
   // The kept lines as a person sees them, "NAME:\tTEXT\r\n" with TEXT rendered: without its tags,
-  // its entities decoded. UTF-8.
-  std::string RenderedText() const;
+  // its entities decoded, and as the rendering says. UTF-8.
+  std::string RenderedText(const Rendering& rendering = {}) const;
   // Kept line `index` (0 is the oldest kept) rendered, as a box shows it: cut after at most
   // max_line_bytes bytes (at the start of a character) and marked "...", since laying out one line
   // of many kilobytes takes a multi-line edit control seconds; a NUL, which ends the text an edit
@@ -40,7 +43,9 @@ class RoomTranscript {
  private:
   struct Line {
     std::string said;      // ANSI
-    std::string rendered;  // UTF-8
+    std::string speaker;   // UTF-8
+    std::string markup;    // UTF-8
+    std::string rendered;  // UTF-8, with no more than the markup module's reading
   };
 
   ToUtf8 to_utf8_;

@@ -41,7 +41,9 @@ bool RoomWindow::OnCommand(int id, WORD code) {
   const bool enter = id == kInputId && code == kEnterPressed;
   const bool send_icon = id == kFirstIconId && code == kIconPressed;
   if (!enter && !send_icon) return false;
-  events_.OnChatInput(*this, WindowTextAnsi(input_box_));
+  const std::string text = WindowTextAnsi(input_box_);
+  if (enter) events_.OnChatEnter(*this);
+  events_.OnChatInput(*this, text);
   return true;
 }
 

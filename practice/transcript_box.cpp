@@ -81,8 +81,9 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
 const std::wstring& TranscriptBox::AnswerText() {
   const ReadsAs reads_as = events_.TranscriptReadsAs();
   if (answer_stale_ || reads_as != answer_as_) {
-    answer_text_ = reads_as == ReadsAs::Rendered ? napwell::Utf8ToWide(lines_.RenderedText())
-                                                 : napwell::AnsiToWide(lines_.Text());
+    answer_text_ = reads_as.mode == ReadsAs::Mode::Rendered
+                       ? napwell::Utf8ToWide(lines_.RenderedText(reads_as.rendering))
+                       : napwell::AnsiToWide(lines_.Text());
     answer_as_ = reads_as;
     answer_stale_ = false;
   }

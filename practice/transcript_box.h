@@ -50,7 +50,7 @@ class TranscriptBox {
   ClientEvents& events_;
   HWND box_ = nullptr;
   std::wstring answer_text_;
-  ReadsAs answer_as_ = ReadsAs::Markup;
+  ReadsAs answer_as_;
   bool answer_stale_ = false;
   bool refresh_pending_ = false;
   ULONGLONG last_shown_ms_ = 0;

@@ -18,6 +18,7 @@
 #include "practice/network_commands.h"
 #include "practice/options.h"
 #include "practice/reads_as.h"
+#include "practice/rendering.h"
 #include "practice/room_transcript.h"
 
 namespace practice {
@@ -78,6 +79,10 @@ TEST(Command, TheLastArgumentTakesTheRestOfTheLine) {
       {"hang 3", "hang", {"3"}},
       {"shown", "shown", {}},
       {"readsas rendered", "readsas", {"rendered"}},
+      {"readsas rendered nbsp onespace cut 60",
+       "readsas",
+       {"rendered", "nbsp", "onespace", "cut", "60"}},
+      {"fault enter-late 2500", "fault", {"enter-late", "2500"}},
   };
   for (const CommandCase& c : cases) {
     const auto parsed = ParseCommand(c.line);
@@ -140,6 +145,24 @@ TEST(RoomTranscript, EachLineIsRenderedFromTheRoomsCodePageIntoUtf8) {
   EXPECT_EQ(
       transcript.ShownLine(0, 1000) + transcript.ShownLine(1, 1000) + transcript.ShownLine(2, 1000),
       rendered);
+}
+
+// Reads get the lines rendered as the client does, the speaker whole; the box keeps to the markup
+// module's reading.
+TEST(RoomTranscript, RendersEachLineAsTheClientDoesForReads) {
+  RoomTranscript transcript(Latin1ToUtf8);
+  transcript.Add("Ann  Lee", "a&nbsp;&nbsp;b    c&#9829;d");
+  transcript.Add("Bob", "<b>short</b>");
+  const Rendering rendering{.no_break_space = true, .one_space = true, .cut_after = 7};
+  EXPECT_EQ(transcript.RenderedText(rendering),
+            "Ann  Lee:\ta\xC2\xA0\xC2\xA0"
+            "b c\xE2\x99\xA5\r\nBob:\tshort\r\n");
+  EXPECT_EQ(transcript.RenderedText(),
+            "Ann  Lee:\ta  b    c\xE2\x99\xA5"
+            "d\r\nBob:\tshort\r\n");
+  EXPECT_EQ(transcript.ShownLine(0, 1000),
+            "Ann  Lee:\ta  b    c\xE2\x99\xA5"
+            "d\r\n");
 }
 
 struct ShownLineCase {
@@ -404,14 +427,23 @@ TEST(Faults, CommandsSetAndResetTheFaults) {
   EXPECT_FALSE(CountDown(faults.quit_after_lines)) << "a fault that fired stays off";
   EXPECT_FALSE(ApplyFault(faults, {"im-box", "never"}));
   EXPECT_TRUE(faults.im_box_never);
+  EXPECT_FALSE(ApplyFault(faults, {"enter-late", "2500"}));
+  EXPECT_EQ(faults.enter_late_ms, 2500u);
+  EXPECT_FALSE(ApplyFault(faults, {"enter-late", "normal"}));
+  EXPECT_EQ(faults.enter_late_ms, 0u);
+  EXPECT_FALSE(ApplyFault(faults, {"enter-late", "10"}));
   EXPECT_FALSE(ApplyFault(faults, {"none"}));
   EXPECT_EQ(faults.im_child_delay_ms, 0u);
   EXPECT_FALSE(faults.im_box_never);
+  EXPECT_EQ(faults.enter_late_ms, 0u);
   for (const std::vector<std::string>& bad : {std::vector<std::string>{"im-window", "slow", "0"},
                                               {"quit-after-lines", "x"},
                                               {"im-window"},
                                               {"none", "now"},
-                                              {"im-box", "slow", "10"}}) {
+                                              {"im-box", "slow", "10"},
+                                              {"enter-late"},
+                                              {"enter-late", "0"},
+                                              {"enter-late", "2500", "more"}}) {
     EXPECT_TRUE(ApplyFault(faults, bad)) << bad[0];
   }
 }
@@ -454,6 +486,13 @@ TEST(Options, BehaviourOptionsStandForTheirCommandsRunAtStart) {
       {{"--hang", "5,30"}, "hang", {"5", "30"}},
       {{"--reads-as", "rendered"}, "readsas", {"rendered"}},
       {{"--reads-as", "markup"}, "readsas", {"markup"}},
+      {{"--reads-as", "rendered,nbsp,cut,60"}, "readsas", {"rendered", "nbsp", "cut", "60"}},
+      {{"--fault", "enter-late,2500"}, "fault", {"enter-late", "2500"}},
+      {{"--fault", "im-window,slow,150"}, "fault", {"im-window", "slow", "150"}},
+      {{"--fault", "enter-late"}, nullptr, {}},
+      {{"--fault", "late,2500"}, nullptr, {}},
+      {{"--fault", ""}, nullptr, {}},
+      {{"--reads-as", "rendered,cut"}, nullptr, {}},
       {{"--echo", "1500,50"}, nullptr, {}},
       {{"--echo", "50,"}, nullptr, {}},
       {{"--lose", "130"}, nullptr, {}},
@@ -486,13 +525,84 @@ TEST(Options, BehaviourOptionsStandForTheirCommandsRunAtStart) {
   EXPECT_EQ(behaviours[2].verb, "echo");
 }
 
-TEST(ReadsAs, MarkupOrRenderedAndNothingElse) {
-  EXPECT_EQ(ParseReadsAs({"markup"}), ReadsAs::Markup);
-  EXPECT_EQ(ParseReadsAs({"rendered"}), ReadsAs::Rendered);
-  for (const std::vector<std::string>& bad :
-       {std::vector<std::string>{}, {"RENDERED"}, {"html"}, {"rendered", "markup"}, {" markup"}}) {
+TEST(ReadsAs, MarkupOrRenderedWithTheWordsOfWhatTheClientDoesInAnyOrder) {
+  using Mode = ReadsAs::Mode;
+  const struct {
+    std::vector<std::string> args;
+    ReadsAs reads_as;
+  } cases[] = {
+      {{"markup"}, {Mode::Markup, {}}},
+      {{"rendered"}, {Mode::Rendered, {}}},
+      {{"rendered", "nbsp"}, {Mode::Rendered, {.no_break_space = true}}},
+      {{"rendered", "onespace"}, {Mode::Rendered, {.one_space = true}}},
+      {{"rendered", "cut", "60"}, {Mode::Rendered, {.cut_after = 60}}},
+      {{"rendered", "cut", "1", "onespace", "nbsp"}, {Mode::Rendered, {true, true, 1}}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(ParseReadsAs(c.args), c.reads_as) << c.args.size() << " " << c.args.back();
+  }
+  for (const std::vector<std::string>& bad : {std::vector<std::string>{},
+                                              {"RENDERED"},
+                                              {"html"},
+                                              {"rendered", "markup"},
+                                              {" markup"},
+                                              {"markup", "nbsp"},
+                                              {"nbsp"},
+                                              {"rendered", "nbsp", "nbsp"},
+                                              {"rendered", "cut"},
+                                              {"rendered", "cut", "0"},
+                                              {"rendered", "cut", "-3"},
+                                              {"rendered", "cut", "6x"},
+                                              {"rendered", "cut", "5", "cut", "6"},
+                                              {"rendered", "60"}}) {
     EXPECT_FALSE(ParseReadsAs(bad)) << bad.size();
   }
+}
+
+// What a rendering client may do to a line beyond the markup module's reading, alone and together.
+TEST(Rendering, NoBreakSpacesJoinedSpacesAndACutAsAClientShowsThem) {
+  const std::string nbsp = "\xC2\xA0";
+  const std::string heart = "\xE2\x99\xA5";
+  const struct {
+    const char* name;
+    std::string markup;
+    Rendering rendering;
+    std::string shown;
+  } cases[] = {
+      {"the markup module alone",
+       "<b>a&nbsp;b</b>  &#160;c&#9829;",
+       {},
+       "a b  " + nbsp + "c" + heart},
+      {"&nbsp; as U+00A0",
+       "a&nbsp;b&nbsp;&nbsp;c",
+       {.no_break_space = true},
+       "a" + nbsp + "b" + nbsp + nbsp + "c"},
+      {"an entity that only ends in nbsp;",
+       "&amp;nbsp; x&nbsp",
+       {.no_break_space = true},
+       "&nbsp; x&nbsp"},
+      {"&nbsp; in a tag goes with the tag",
+       "<font face=\"a&nbsp;b\">x</font>",
+       {.no_break_space = true},
+       "x"},
+      {"runs of spaces as one", "  a   b &#32; c ", {.one_space = true}, " a b c "},
+      {"no-break spaces are no run",
+       "a &nbsp; &nbsp;b",
+       {.no_break_space = true, .one_space = true},
+       "a " + nbsp + " " + nbsp + "b"},
+      {"cut after characters, not bytes",
+       "&#9829;&#9829;abc",
+       {.cut_after = 3},
+       heart + heart + "a"},
+      {"a text as long as the cut", "abc", {.cut_after = 3}, "abc"},
+      {"a shorter text", "ab", {.cut_after = 3}, "ab"},
+      {"cut after the spaces are joined", "a     bcd", {.one_space = true, .cut_after = 3}, "a b"},
+      {"everything",
+       "<i>x&nbsp;</i>   y&#9829;zzz",
+       {true, true, 6},
+       "x" + nbsp + " y" + heart + "z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RenderedText(c.markup, c.rendering), c.shown) << c.name;
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The practice room itself, as the other end-to-end tests rely on it: its transcript under a
 // flood, what its transcript box shows and what that costs, what reads of the transcript get (as
-// said or rendered), its faults, its report of the display's windows, and real pointer input.
+// said or rendered, as a client may render them), its faults, its report of the display's windows,
+// and real pointer input.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -148,6 +149,46 @@ TEST_F(PracticeRoom, ReadsGetTheLinesAsSaidOrRenderedAsSetWhileTheBoxShowsThemRe
       << "with no line said since, the setting alone changes the answer";
 }
 
+// What a rendering client may do to a line, as an ANSI read gets it (code page 1252): "&nbsp;"
+// shown as the no-break space (0xA0) as "&#160;" is, a run of spaces as one, the text cut after N
+// characters; and a character the code page lacks (U+2665) reads as "?" in every rendering.
+TEST_F(PracticeRoom, RenderedReadsShowWhatTheClientDoesToALineAndQuestionMarksForTheCodePage) {
+  ASSERT_TRUE(
+      room_->Command("say Ann " + practice::EscapeBytes("a&nbsp;b&#160;c  d&#9829;caf&#233; x")));
+  const struct {
+    const char* reads_as;
+    std::string text;
+  } cases[] = {
+      {"rendered",
+       "a b\xA0"
+       "c  d?caf\xE9 x"},
+      {"rendered nbsp",
+       "a\xA0"
+       "b\xA0"
+       "c  d?caf\xE9 x"},
+      {"rendered onespace",
+       "a b\xA0"
+       "c d?caf\xE9 x"},
+      {"rendered cut 9",
+       "a b\xA0"
+       "c  d?"},
+      {"rendered cut 10 onespace nbsp",
+       "a\xA0"
+       "b\xA0"
+       "c d?ca"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(room_->SetReadsAs(c.reads_as));
+    EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, "Ann:\t" + c.text + "\r\n")
+        << c.reads_as;
+  }
+  // napwell's own read, from the 32-bit build, in UTF-8 once read.
+  EXPECT_EQ(Probe({"transcript"}),
+            "Ann:\ta\xC2\xA0"
+            "b\xC2\xA0"
+            "c d?ca\r\n");
+}
+
 class PracticeRoomReadingRendered : public e2e::PracticeRoomFixture {
  protected:
   PracticeRoomReadingRendered() : PracticeRoomFixture({"--reads-as", "rendered"}) {}
@@ -199,6 +240,34 @@ TEST_F(PracticeRoom, FaultsCloseTheRoomOrEndTheClientAfterLinesFromItsInput) {
   EXPECT_TRUE(room_->WaitFor("said", {"Den", "Tarvish", "last words"}));
   EXPECT_TRUE(room_->WaitFor("fault", {"quit"}));
   EXPECT_TRUE(room_->process().WaitForExit(std::chrono::seconds(10)));
+}
+
+// An Enter the room handles late: its sender's wait (napwell's, 2 s) ends first, and the window
+// thread answers nothing until the line is taken, a command sent meanwhile included.
+TEST_F(PracticeRoom, ALateEnterOutlastsItsSendersWaitAndIsTakenAllTheSame) {
+  ASSERT_TRUE(room_->Command("signon Tarvish"));
+  ASSERT_TRUE(room_->Command("fault enter-late 4000"));
+  Probe({"say", "late line"});
+  const std::optional<e2e::Event> late = room_->WaitFor("late", {"Lobby", "4000"});
+  ASSERT_TRUE(late);
+  const std::vector<e2e::Event> when_the_sender_gave_up = room_->Events();
+  EXPECT_TRUE(std::none_of(when_the_sender_gave_up.begin(), when_the_sender_gave_up.end(),
+                           [](const e2e::Event& event) { return event.kind == "typed"; }));
+  room_->Send("ping meanwhile");
+  const std::optional<e2e::Event> typed =
+      room_->WaitFor("typed", {"Lobby", "Tarvish", "late line"});
+  ASSERT_TRUE(typed);
+  EXPECT_GE(typed->Microseconds() - late->Microseconds(), 4'000'000);
+  EXPECT_TRUE(room_->WaitFor("said", {"Lobby", "Tarvish", "late line"}));
+  EXPECT_TRUE(room_->WaitFor("pong", {"meanwhile"})) << "answered before the Enter was handled";
+
+  ASSERT_TRUE(room_->Command("fault enter-late normal"));
+  Probe({"say", "on time"});
+  EXPECT_TRUE(room_->WaitFor("said", {"Lobby", "Tarvish", "on time"}));
+  const std::vector<e2e::Event> all = room_->Events();
+  EXPECT_EQ(std::count_if(all.begin(), all.end(),
+                          [](const e2e::Event& event) { return event.kind == "late"; }),
+            1);
 }
 
 TEST_F(PracticeRoom, ReportsTheDisplaysWindowsAndTakesRealClicks) {

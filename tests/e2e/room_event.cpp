@@ -26,6 +26,7 @@ const std::map<std::string, FieldNames, std::less<>>& FieldNamesByKind() {
       {"im", {"to", "text"}},
       {"ims", {"name", "setting"}},
       {"draft", {"to", "text"}},
+      {"late", {"room", "ms", "microseconds"}},
       {"flooded", {"count"}},
       {"transcript", {"room", "text"}},
       {"shown", {"room", "text"}},
