@@ -2,6 +2,8 @@
 
 #include <array>
 #include <deque>
+#include <map>
+#include <utility>
 
 namespace napwell {
 
@@ -239,10 +241,6 @@ struct Style {
   int size = 0;
   std::string_view link;
   bool operator==(const Style&) const = default;
-
-  TextStyle Copy() const {
-    return {bold, italic, underline, script, colour, std::string(face), size, std::string(link)};
-  }
 };
 
 class RunBuilder {
@@ -253,7 +251,9 @@ class RunBuilder {
     if (!runs_.empty() && style == last_run_style_) {
       runs_.back().text.append(text);
     } else {
-      runs_.push_back({std::string(text), style.Copy()});
+      runs_.push_back({std::string(text),
+                       {style.bold, style.italic, style.underline, style.script, style.colour,
+                        Shared(style.face), style.size, Shared(style.link)}});
       last_run_style_ = style;
     }
   }
@@ -338,6 +338,15 @@ class RunBuilder {
     } while (closed != name);
   }
 
+  // One copy of each attribute value that runs carry: a value is a view of the markup or of a
+  // decoded value, so where it lies tells it apart.
+  SharedText Shared(std::string_view value) {
+    if (value.empty()) return {};
+    const auto [held, added] = shared_.try_emplace({value.data(), value.size()});
+    if (added) held->second = SharedText(std::string(value));
+    return held->second;
+  }
+
   // The value with its entities decoded; it lives as long as the builder.
   std::string_view Decode(std::string_view raw) {
     if (raw.find('&') == std::string_view::npos) return raw;
@@ -351,6 +360,7 @@ class RunBuilder {
   std::vector<OpenTag> open_;
   std::array<std::size_t, kSpanTagNames> open_count_{};
   std::deque<std::string> decoded_values_;
+  std::map<std::pair<const char*, std::size_t>, SharedText> shared_;
   std::vector<StyledRun> runs_;
   Style last_run_style_;
 };

@@ -17,8 +17,11 @@
 // as a space). An unknown or unterminated entity, and a number that is zero, a surrogate or above
 // U+10FFFF, stay as written.
 //
-// Both functions take time and memory in proportion to the markup's length.
+// Both functions take time and memory in proportion to the markup's length: the runs' texts
+// together hold at most its length, and their faces and links, each held once, at most its length
+// again.
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -28,13 +31,33 @@ namespace napwell {
 
 enum class Script { Normal, Sub, Sup };
 
+// A face or a link, held once however many runs carry it: a line that sets a long link around
+// many short runs makes each run no bigger. Compares by its text.
+class SharedText {
+ public:
+  SharedText() = default;
+  SharedText(std::string text) : text_(std::make_shared<const std::string>(std::move(text))) {}
+  SharedText(const char* text) : SharedText(std::string(text)) {}
+  const std::string& str() const { return text_ ? *text_ : Empty(); }
+  bool empty() const { return str().empty(); }
+  std::size_t size() const { return str().size(); }
+  friend bool operator==(const SharedText& a, const SharedText& b) { return a.str() == b.str(); }
+
+ private:
+  static const std::string& Empty() {
+    static const std::string empty;
+    return empty;
+  }
+  std::shared_ptr<const std::string> text_;
+};
+
 struct TextStyle {
   bool bold = false, italic = false, underline = false;
   Script script = Script::Normal;
   std::optional<std::uint32_t> colour{};  // 0xRRGGBB, none: the room's default
-  std::string face{};                     // none: empty
+  SharedText face{};                      // none: empty
   int size = 0;                           // the font tag's size attribute (1..7); 0: default
-  std::string link{};                     // href of an enclosing <a>, else empty
+  SharedText link{};                      // href of an enclosing <a>, else empty
   friend bool operator==(const TextStyle&, const TextStyle&) = default;
 };
 
@@ -46,7 +69,7 @@ struct StyledRun {
 
 // A face longer than Windows' longest font face name (31 UTF-16 units, at most 93 bytes of
 // UTF-8) and a link longer than the longest address the era's browsers took are not taken: the
-// enclosing face or link holds. Runs copy both, so this also bounds what a hostile line can make.
+// enclosing face or link holds.
 inline constexpr std::size_t kLongestFace = 93;
 inline constexpr std::size_t kLongestLink = 2083;
 

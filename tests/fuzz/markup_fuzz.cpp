@@ -1,9 +1,10 @@
 // Any room line read as markup: the displayed text is the runs' texts joined, no run is empty,
 // adjacent runs differ in style, no face or link is longer than its bound, decoding never
-// lengthens the line, and the runs hold no more than kHeldPerByte bytes of text, face and link per
-// byte of the line, and kHeldBeyond more. A displayed line that is a screen name calls that name,
+// lengthens the line, and the runs hold no more bytes of text, face and link than the line has. A
+// displayed line that is a screen name calls that name,
 // and looking for a name made of its first half reads nothing outside it.
 #include <cstdlib>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,16 +17,13 @@ void Require(bool condition) {
   if (!condition) std::abort();
 }
 
-// Every run copies its face and link. Each run holds one byte of text at least, read from one
-// byte of the line at least (a character, an entity, a <br>), and adjacent runs differ in style, so
-// a tag of three bytes at least ("<b>") stands between them: n >= 4 * runs - 3 for a line of n
-// bytes. The runs' texts together are the displayed text, n bytes at most, and each run's face and
-// link add kLongestFace + kLongestLink = 2176 bytes at most: 545 * n + 1632 in all.
-constexpr std::size_t kLongestStyle = napwell::kLongestFace + napwell::kLongestLink;
-constexpr std::size_t kHeldPerByte = 1 + kLongestStyle / 4;
-constexpr std::size_t kHeldBeyond = kLongestStyle * 3 / 4;
-static_assert(kLongestStyle % 4 == 0, "the bound above divides by four exactly");
 }  // namespace
+
+// The runs' texts are read from the line's text, each face and link from one attribute value of
+// one of its tags, and neither gets longer by decoding: a face or a link is held once however many
+// runs carry it, so all they hold together is no more than the line. Each run holds one byte of
+// text at least, read from one byte of the line at least, and adjacent runs differ in style, so a
+// tag of three bytes at least ("<b>") stands between them: n >= 4 * runs - 3.
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view markup(reinterpret_cast<const char*>(data), size);
@@ -33,16 +31,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::vector<napwell::StyledRun> runs = napwell::StyledRuns(markup);
   std::string joined;
   std::size_t held = 0;
+  std::set<const char*> styles_held;
   for (std::size_t i = 0; i < runs.size(); ++i) {
     Require(!runs[i].text.empty());
     Require(i == 0 || !(runs[i].style == runs[i - 1].style));
     Require(runs[i].style.face.size() <= napwell::kLongestFace);
     Require(runs[i].style.link.size() <= napwell::kLongestLink);
     joined += runs[i].text;
-    held += runs[i].text.size() + runs[i].style.face.size() + runs[i].style.link.size();
+    held += runs[i].text.size();
+    for (const napwell::SharedText* style : {&runs[i].style.face, &runs[i].style.link}) {
+      if (styles_held.insert(style->str().data()).second) held += style->size();
+    }
   }
   Require(4 * runs.size() <= size + 3);
-  Require(held <= kHeldPerByte * size + kHeldBeyond);
+  Require(held <= size);
   Require(joined == displayed);
   Require(displayed.size() <= markup.size());
   if (markup.find_first_of("<&") == std::string_view::npos) Require(displayed == markup);

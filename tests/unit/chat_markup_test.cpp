@@ -16,9 +16,9 @@ void PrintTo(const StyledRun& run, std::ostream* out) {
            : s.script == Script::Sup ? " sup"
                                      : "");
   if (s.colour) *out << " colour " << std::hex << *s.colour << std::dec;
-  if (!s.face.empty()) *out << " face \"" << s.face << "\"";
+  if (!s.face.empty()) *out << " face \"" << s.face.str() << "\"";
   if (s.size != 0) *out << " size " << s.size;
-  if (!s.link.empty()) *out << " link \"" << s.link << "\"";
+  if (!s.link.empty()) *out << " link \"" << s.link.str() << "\"";
   *out << "}";
 }
 
