@@ -1,6 +1,7 @@
 #pragma once
 // The window calls through which napwell reaches the chat client. Text is UTF-8 here; the Win32
-// adapter converts it to and from the ANSI code page, and nothing else does.
+// adapter converts it to and from the ANSI code page. (The one other place that does is where
+// napwell works out how the client holds a line it typed: app/napwell_app.cpp.)
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -39,8 +40,8 @@ class WindowOps {
   virtual int GetWindowTextLengthA(WindowHandle window) = 0;
   // At most size - 1 ANSI characters of the caption, converted.
   virtual std::string GetWindowTextA(WindowHandle window, int size) = 0;
-  // Delivers the message and waits, for a bounded time, until the window has handled it; true when
-  // it did. False for handle 0 and for a window that did not answer in time (a hung client).
+  // Delivers the message and waits, for a bounded time (SendMessageTimeoutA on Windows), until the
+  // window has handled it; true when it did. False for handle 0 and for a window that did not answer in time (a hung client).
   virtual bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                             std::intptr_t lparam) = 0;
   // SendMessageA with WM_SETTEXT, wParam 0 and the text converted to ANSI.

@@ -1,7 +1,8 @@
 #pragma once
-// A step without which napwell cannot work (registering a window class, creating a window, starting
-// a timer) that fails, at start-up or at any time after it, tells the user what failed, with the
-// system's reason, and ends napwell.
+// A step without which napwell cannot work (registering a window class, creating one of its
+// windows made at start, starting the chat scanner's watch and timer) that fails tells the user
+// what failed, with the system's reason, and ends napwell. A step that can be tried again later
+// (the minute timer, the linker's window) does not end it.
 #include <windows.h>
 
 namespace napwell {

@@ -45,7 +45,7 @@ DescribedWindow::DescribedWindow(const UiResources& resources, EventLoop& loop,
              .font = font_,
              .cursor = description.napwell_pointer ? resources.pointer() : nullptr}),
       title_bar_(resources, loop, description.title_bar, actions_.closed),
-      controls_(std::make_unique<Control[]>(ControlCount(description))) {
+      controls_(static_cast<std::size_t>(ControlCount(description))) {
   AddContents(form_, description.contents);
   for (const FrameDescription& frame : description.frames) {
     AddContents(frames_.emplace_back(ContainerLook{.font = font_,
@@ -64,7 +64,7 @@ void DescribedWindow::AddContents(Container& container, const Contents& contents
                                   .transparent = described.transparent,
                                   .text = described.text,
                                   .mouse_move = ShowsHint(described.hint)});
-    if (described.id != kNoId) controls_[described.id] = {&container, &label};
+    if (described.id != kNoId) Claim(described.id) = {&container, &label};
   }
   for (const ButtonDescription& button : contents.buttons) {
     const std::string caption(button.caption);
@@ -73,12 +73,12 @@ void DescribedWindow::AddContents(Container& container, const Contents& contents
         container.Add(PressedOverlay(caption, button.overlay_place.value_or(button.place)));
     WirePressedOverlay(container, face, overlay, [this, id = button.id] { actions_.released(id); });
     face.mouse_move = ShowsHint(button.hint);
-    controls_[button.id] = {&container, &face, &overlay};
+    Claim(button.id) = {&container, &face, &overlay};
   }
   for (const BoxDescription& described : contents.boxes) {
     TextBox& box = boxes_.emplace_back(described.text, described.back);
     box.mouse_move = ShowsHint(described.hint);
-    if (described.id != kNoId) controls_[described.id] = {.container = &container, .box = &box};
+    if (described.id != kNoId) Claim(described.id) = {.container = &container, .box = &box};
   }
 }
 
@@ -152,18 +152,26 @@ bool DescribedWindow::CreateControls(const Container& container, const Contents&
   return true;
 }
 
+DescribedWindow::Control& DescribedWindow::Claim(ControlId id) {
+  Control& control = controls_.at(static_cast<std::size_t>(id));
+  if (control.container != nullptr) {
+    throw std::logic_error("control id " + std::to_string(id) + " given twice");
+  }
+  return control;
+}
+
 const std::string& DescribedWindow::Caption(ControlId label) const {
-  return controls_[label].label->caption;
+  return PartOf(label, &Control::label).caption;
 }
 
 void DescribedWindow::SetCaption(ControlId label, const std::string& caption) {
-  controls_[label].container->SetCaption(*controls_[label].label, caption);
+  PartOf(label, &Control::container).SetCaption(PartOf(label, &Control::label), caption);
 }
 
 void DescribedWindow::HideOverlay(ControlId button) {
-  controls_[button].container->SetVisible(*controls_[button].overlay, false);
+  PartOf(button, &Control::container).SetVisible(PartOf(button, &Control::overlay), false);
 }
 
-TextBox& DescribedWindow::Box(ControlId box) const { return *controls_[box].box; }
+TextBox& DescribedWindow::Box(ControlId box) const { return PartOf(box, &Control::box); }
 
 }  // namespace napwell

@@ -4,9 +4,11 @@
 // the hint label. The system's windows are made at the first use, which runs the window's Load.
 #include <windows.h>
 
+#include <cstddef>
 #include <list>
-#include <memory>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "base/event_loop.h"
 #include "ui/win32/container.h"
@@ -65,7 +67,19 @@ class DescribedWindow {
   TitleBar title_bar_;
   std::list<Container> frames_;  // in the order of the description
   std::list<TextBox> boxes_;     // the form's, then each frame's, in the order of the description
-  std::unique_ptr<Control[]> controls_;  // by id
+  // The control of the id with that part (a label, a box...); an id the description does not give
+  // such a control is a fault of the view, reported as std::logic_error.
+  template <typename Part>
+  Part& PartOf(ControlId id, Part* Control::*part) const {
+    if (id < 0 || static_cast<std::size_t>(id) >= controls_.size() ||
+        controls_[static_cast<std::size_t>(id)].*part == nullptr) {
+      throw std::logic_error("no such control: id " + std::to_string(id));
+    }
+    return *(controls_[static_cast<std::size_t>(id)].*part);
+  }
+  // The slot of a control the description gives that id; an id given twice is a fault.
+  Control& Claim(ControlId id);
+  std::vector<Control> controls_;  // by id
   HWND text_view_ = nullptr;
 };
 

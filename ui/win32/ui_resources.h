@@ -1,5 +1,5 @@
 #pragma once
-// The fonts and images the three windows share, made once at start.
+// The fonts and images napwell's four windows share, made once at start.
 #include <windows.h>
 
 #include "ui/win32/gdi.h"

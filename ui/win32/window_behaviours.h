@@ -1,5 +1,5 @@
 #pragma once
-// What the three captionless windows share: dragging, settling on screen, staying on top,
+// What napwell's four captionless windows share: dragging, settling on screen, staying on top,
 // rolling and minimizing.
 #include <windows.h>
 
