@@ -153,10 +153,9 @@ bool DescribedWindow::CreateControls(const Container& container, const Contents&
 }
 
 DescribedWindow::Control& DescribedWindow::Claim(ControlId id) {
-  Control& control = controls_.at(static_cast<std::size_t>(id));
-  if (control.container != nullptr) {
-    throw std::logic_error("control id " + std::to_string(id) + " given twice");
-  }
+  if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) std::abort();
+  Control& control = controls_[static_cast<std::size_t>(id)];
+  if (control.container != nullptr) std::abort();
   return control;
 }
 

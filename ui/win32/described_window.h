@@ -5,8 +5,8 @@
 #include <windows.h>
 
 #include <cstddef>
+#include <cstdlib>
 #include <list>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -67,17 +67,19 @@ class DescribedWindow {
   TitleBar title_bar_;
   std::list<Container> frames_;  // in the order of the description
   std::list<TextBox> boxes_;     // the form's, then each frame's, in the order of the description
-  // The control of the id with that part (a label, a box...); an id the description does not give
-  // such a control is a fault of the view, reported as std::logic_error.
+  // The control of the id with that part (a label, a box...). An id the description does not give
+  // such a control is a fault of the view: it ends napwell at once, as the standard library's own
+  // checks do (app/throw_handlers.cpp).
   template <typename Part>
   Part& PartOf(ControlId id, Part* Control::*part) const {
     if (id < 0 || static_cast<std::size_t>(id) >= controls_.size() ||
         controls_[static_cast<std::size_t>(id)].*part == nullptr) {
-      throw std::logic_error("no such control: id " + std::to_string(id));
+      std::abort();
     }
     return *(controls_[static_cast<std::size_t>(id)].*part);
   }
-  // The slot of a control the description gives that id; an id given twice is a fault.
+  // The slot of a control the description gives that id; an id out of range or given twice is a
+  // fault, as above.
   Control& Claim(ControlId id);
   std::vector<Control> controls_;  // by id
   HWND text_view_ = nullptr;
