@@ -2,8 +2,6 @@
 // the site's name and address typed into its boxes.
 #include <gtest/gtest.h>
 
-#include <chrono>
-#include <optional>
 #include <string>
 #include <vector>
 
