@@ -4,9 +4,11 @@
 
 namespace napwell {
 
-// Lower-cases a UTF-8 screen name: ASCII letters, the Latin-1 capitals (U+00C0 to U+00DE but
-// U+00D7) and the Western code page's other capitals (U+0152, U+0160, U+0178, U+017D): the
-// letters a Western code page can carry. Everything else is kept as it is.
+// Lower-cases a UTF-8 screen name as Windows lower-cases text (CharLowerBuffW): every capital
+// that a Windows ANSI code page (1250 to 1258: Central European, Cyrillic, Western, Greek,
+// Turkish, Hebrew, Arabic, Baltic, Vietnamese) can carry becomes its small letter, but the
+// Turkish dotted capital I (U+0130), which Windows keeps. Everything else, malformed UTF-8
+// included, is kept as it is.
 std::string LowerScreenName(std::string_view name);
 
 }  // namespace napwell

@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "practice/escaping.h"
 #include "tests/e2e/keyboard_typing.h"
 #include "tests/e2e/napwell_in_room.h"
 #include "tests/e2e/napwell_layout.h"
@@ -267,6 +269,30 @@ TEST_F(ChatCommands, ExitSaysUnloadedAndEndsNapwellWhateverFollowsTheWord) {
   ExpectNapwellSays({Announcement(" napwell by tarvish, unloaded.")});
   EXPECT_TRUE(napwell_->WaitForExit(std::chrono::seconds(20))) << "napwell is still running";
   EXPECT_FALSE(NapwellWindowNow(NapwellWindow::Main)) << "napwell's main window is still there";
+}
+
+// napwell and the room in a Russian locale, whose ANSI code page is Windows-1251: the room's
+// names and lines are bytes of that code page.
+class ChatCommandsInCyrillic : public ChatCommands {
+ protected:
+  void SetUp() override {
+    session_.SetWineLocale("ru_RU.UTF-8");
+    ChatCommands::SetUp();
+  }
+};
+
+// The welcome caption names "Ёжик" and the room shows the owner as "ёЖИК". In the Western code
+// page the same bytes would differ in their first letter, which has no capital there ("¨", "¸").
+TEST_F(ChatCommandsInCyrillic, TheOwnerShownInOtherCapitalsThanTheWelcomeCaptionIsObeyed) {
+  const std::string signed_on = "\xA8\xE6\xE8\xEA";
+  ASSERT_TRUE(room_->Command("signon " + practice::EscapeBytes(signed_on)));
+  Say("\xB8\xC6\xC8\xCA", "adv");
+  for (const char* text : {kAdvFirst, kAdvSecond}) {
+    const std::optional<Event> line = NextLine();
+    ASSERT_TRUE(line) << "napwell did not say:" << text;
+    EXPECT_EQ(line->Speaker(), signed_on) << line->line;
+    EXPECT_EQ(line->Text(), Announcement(text)) << line->line;
+  }
 }
 
 }  // namespace

@@ -72,6 +72,41 @@ TEST_F(Linker, AfterAClickOnItsTitleBarTheKeysGoToTheSiteNameThenByTabToTheSiteU
   ExpectNapwellSays({"< a href=url>name</a>"});
 }
 
+// The title picture is a tab stop before the site name box: Tab goes from it to the site name,
+// then to the site url, then back to it. It shows that it has the keyboard, and a key pressed on
+// it does nothing.
+TEST_F(Linker, TabGoesFromTheTitlePictureToTheSiteNameThenTheSiteUrlAndBackToIt) {
+  const e2e::PixelRect title_bar = e2e::ScreenRect(linker_, {0, 0, 1815, 255});
+  ClickOn(layout::kLinkerSiteNameBox);
+  const e2e::Pixels unfocused = PaintedLook(title_bar);
+  ASSERT_TRUE(Key("shift+Tab"));
+  ASSERT_TRUE(ShowsSoon(title_bar, [&](const e2e::Pixels& p) { return p != unfocused; }))
+      << "the title picture does not show that it has the keyboard";
+  const e2e::Pixels focused = PixelsNow(title_bar);
+  KeepPictureOf(linker_.handle, "title-picture-focused");
+  ASSERT_TRUE(Type("x"));
+  for (const char* key : {"Return", "Escape", "space", "BackSpace", "Delete", "Left", "Right", "Up",
+                          "Down", "Home", "End", "ctrl+v"}) {
+    ASSERT_TRUE(Key(key)) << key;
+  }
+
+  ASSERT_TRUE(Key("Tab"));
+  EXPECT_TRUE(ShowsSoon(title_bar, [&](const e2e::Pixels& p) { return p == unfocused; }))
+      << "the title picture still shows the keyboard after Tab";
+  ASSERT_TRUE(Type("name"));
+  ASSERT_TRUE(Key("Tab"));
+  ASSERT_TRUE(Type("url"));
+  ASSERT_TRUE(Key("Tab"));
+  EXPECT_TRUE(ShowsSoon(title_bar, [&](const e2e::Pixels& p) { return p == focused; }))
+      << "Tab from the site url did not go back to the title picture";
+  ASSERT_TRUE(Type("y"));
+  ASSERT_TRUE(Key("Tab"));
+  ASSERT_TRUE(Key("End"));
+  ASSERT_TRUE(Type("1"));
+  ClickOn(layout::kLinkerSend);
+  ExpectNapwellSays({"< a href=url>name1</a>"});
+}
+
 TEST_F(Linker, SendReleasedAwayFromTheButtonStillSends) {
   TypeSite("a", "b");
   const e2e::ScreenPoint send = e2e::ToScreen(linker_, layout::kLinkerSend);

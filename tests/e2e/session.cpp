@@ -81,6 +81,7 @@ ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
   launch.argv = {loader, exe};
   launch.argv.insert(launch.argv.end(), args.begin(), args.end());
   launch.env_overrides = WineEnvironment(prefix_, display_);
+  if (!wine_locale_.empty()) launch.env_overrides["LC_ALL"] = wine_locale_;
   launch.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
   return launch;
 }

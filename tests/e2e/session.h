@@ -49,6 +49,10 @@ class Session {
   int dpi() const { return dpi_; }
   const std::string& artifacts_dir() const { return artifacts_dir_; }
   Mouse& mouse() { return mouse_; }
+  // The locale (LC_ALL) of the Wine programs started after this, and with it their Windows locale
+  // and ANSI code page: "ru_RU.UTF-8" gives Windows-1251. Without it they take the test's own
+  // locale; in the C locale Wine runs as English (United States), Windows-1252.
+  void SetWineLocale(const std::string& locale) { wine_locale_ = locale; }
 
   // Paths of the Windows builds' outputs, e.g. Win32Exe("app/napwell.exe").
   static std::string Win32Exe(const std::string& relative);
@@ -76,6 +80,7 @@ class Session {
   std::string prefix_;
   std::string artifacts_dir_;
   int dpi_;
+  std::string wine_locale_;
   std::unique_ptr<XvfbDisplay> xvfb_;
   std::string display_;
   Mouse mouse_{""};

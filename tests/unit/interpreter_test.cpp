@@ -69,10 +69,26 @@ TEST_F(InterpreterTest, ALineNapwellSaidIsNoCommandWhateverItsFirstWord) {
 }
 
 TEST_F(InterpreterTest, TheOwnerIsMatchedWithoutRegardToLetterCase) {
-  client.signed_on = "SaM \xC3\x84ngel \xC5\x92\xC5\xA0\xC5\xB8\xC5\xBD";
-  Say("sAm \xC3\xA4NGEL \xC5\x93\xC5\xA1\xC3\xBF\xC5\xBE", "adv");
-  EXPECT_EQ(LinesSaid(room.events), (Lines{kAnnouncementStart + " napwell by tarvish.",
-                                           kAnnouncementStart + " a team kelvor production."}));
+  const struct {
+    const char* signed_on;
+    const char* speaker;
+  } names[] = {
+      {"SaM \xC3\x84ngel \xC5\x92\xC5\xA0\xC5\xB8\xC5\xBD",
+       "sAm \xC3\xA4NGEL \xC5\x93\xC5\xA1\xC3\xBF\xC5\xBE"},
+      {"\xD0\x96\xD0\xBE\xD1\x80\xD0\xB0 \xD0\x81\xD0\xB6",        // "Жора Ёж"
+       "\xD0\xB6\xD0\x9E\xD0\xA0\xD0\x90 \xD1\x91\xD0\x96"},       // "жОРА ёЖ"
+      {"\xCE\x86\xCF\x81\xCE\xB7\xCF\x82",                         // "Άρης"
+       "\xCE\xAC\xCE\xA1\xCE\x97\xCF\x82"},                        // "άΡΗς"
+      {"\xC5\x9Eule \xC5\x81ukasz", "\xC5\x9FULE \xC5\x82UKASZ"},  // "Şule Łukasz", "şULE łUKASZ"
+  };
+  for (const auto& [signed_on, speaker] : names) {
+    room.events.clear();
+    client.signed_on = signed_on;
+    Say(speaker, "adv");
+    EXPECT_EQ(LinesSaid(room.events), (Lines{kAnnouncementStart + " napwell by tarvish.",
+                                             kAnnouncementStart + " a team kelvor production."}))
+        << speaker;
+  }
 }
 
 TEST_F(InterpreterTest, NobodySignedOnMeansNoOwnerEvenForAnEmptySpeaker) {

@@ -19,6 +19,10 @@ TEST(CallsOwner, FindsTheNameOrTheHandleAsAWholeWordInAnyCaseWithOrWithoutSpaces
       {"the name run together in mixed case", "where is SleepySam?", "Sleepy Sam", "", true},
       {"a name without spaces", "yo TARVISH", "tarvish", "", true},
       {"a Latin-1 capital in the name", "\xC3\xA9mile?", "\xC3\x89mile", "", true},
+      {"a Cyrillic name in other capitals", "\xD0\x96\xD0\x9E\xD0\xA0\xD0\x90, hi",
+       "\xD0\xB6\xD0\xBE\xD1\x80\xD0\xB0", "", true},  // "ЖОРА" calls "жора"
+      {"a Greek handle in other capitals", "\xCE\x86\xCE\xA1\xCE\x97\xCE\xA3!", "",
+       "\xCE\xAC\xCF\x81\xCE\xB7\xCF\x83", true},  // "ΆΡΗΣ" calls "άρησ"
       {"the name at the start", "sleepy sam: you there", "Sleepy Sam", "", true},
       {"the name at the end", "bye sleepy sam", "Sleepy Sam", "", true},
       {"the name alone", "Sleepy Sam", "Sleepy Sam", "", true},

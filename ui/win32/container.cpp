@@ -144,8 +144,20 @@ LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       }
       return 0;
     case WM_SETFOCUS:
-      RestoreFocus();
+      if (IsTabStop()) {
+        InvalidateRect(hwnd_, nullptr, FALSE);
+      } else {
+        RestoreFocus();
+      }
       return 0;
+    case WM_KILLFOCUS:
+      if (IsTabStop()) InvalidateRect(hwnd_, nullptr, FALSE);
+      return 0;
+    case WM_GETDLGCODE:
+      // Arrows and characters come here and are ignored, where the dialog manager would move the
+      // focus with the arrows; Tab and Shift+Tab still move it on.
+      if (IsTabStop()) return DLGC_WANTARROWS | DLGC_WANTCHARS;
+      break;
     case WM_SETCURSOR:
       if (look_.cursor && reinterpret_cast<HWND>(wparam) == hwnd_ && LOWORD(lparam) == HTCLIENT) {
         SetCursor(look_.cursor);
@@ -185,6 +197,11 @@ void Container::Paint() {
   if (look_.frame_caption) PaintFrameEdge(buffer.get(), client);
   for (const Label& label : labels_)
     if (label.visible) PaintLabel(buffer.get(), label, look_.font);
+  if (IsTabStop() && GetFocus() == hwnd_) {
+    RECT mark = client;
+    InflateRect(&mark, -1, -1);
+    DrawFocusRect(buffer.get(), &mark);
+  }
   BitBlt(target.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
@@ -210,13 +227,23 @@ void Container::RememberFocus() {
 
 // A window that becomes active, by a click anywhere on it (its title bar too) or by showing, gives
 // the keyboard back to the control that had it when the window was left, or else to its first tab
-// stop (the handle box, the site name box, the list), so that what is typed goes into a box.
+// stop that takes typing (the handle box, the site name box after the linker's title picture, the
+// list), so that what is typed goes into a box.
 void Container::RestoreFocus() {
   HWND target = focus_when_left_;
   if (!target || !IsChild(hwnd_, target) || !IsWindowVisible(target)) {
     target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (target && static_cast<ATOM>(GetClassLongPtrW(target, GCW_ATOM)) == WindowClass()) {
+      target = GetNextDlgTabItem(hwnd_, target, FALSE);
+    }
   }
   if (target && IsChild(hwnd_, target)) SetFocus(target);
+}
+
+bool Container::IsTabStop() const {
+  // On a top-level window the bit of WS_TABSTOP is WS_MAXIMIZEBOX.
+  constexpr LONG_PTR kChildTabStop = WS_CHILD | WS_TABSTOP;
+  return hwnd_ != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & kChildTabStop) == kChildTabStop;
 }
 
 MouseTarget Container::LabelAt(LPARAM point) const {

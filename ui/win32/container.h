@@ -1,7 +1,9 @@
 #pragma once
 // A window that holds windowless labels: a form, a frame or a picture box. It paints its surface
 // and its labels back to front, and routes the mouse to the topmost visible label under the
-// pointer; a press captures the mouse so that the release goes to the pressed label.
+// pointer; a press captures the mouse so that the release goes to the pressed label. A child
+// container made with WS_TABSTOP (the linker's title picture) takes the keyboard from Tab: it
+// shows a focus rectangle while it has it, and a key pressed on it does nothing.
 #include <windows.h>
 
 #include <deque>
@@ -72,6 +74,7 @@ class Container {
   void Invalidate(const Label& label);
   void RememberFocus();
   void RestoreFocus();
+  bool IsTabStop() const;
 
   ContainerLook look_;
   HWND hwnd_ = nullptr;

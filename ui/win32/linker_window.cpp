@@ -47,7 +47,8 @@ constexpr WindowDescription kLinkerWindow{
                   .name = "linker",
                   .picture_font = UiFont::MsSansSerif8_25,
                   .roll = RollHeights{340, 1430},
-                  .drag_by_picture = false},
+                  .drag_by_picture = false,
+                  .tab_stop = true},
     .frames = kFrames,
 };
 

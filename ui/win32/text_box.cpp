@@ -15,6 +15,9 @@ bool TextBox::Create(HWND container, const TwipRect& place, HFONT font) {
                                    GetModuleHandleW(nullptr), nullptr);
   if (box == nullptr) return false;
   SendMessageW(box, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+  // Text of any length: 0 asks for the largest limit the system allows (0x7FFFFFFE characters),
+  // where a box made without it stops typing and pasting at 32,767.
+  SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
   edit_.Attach(box, this, &TextBox::Procedure);
   return true;
 }

@@ -12,6 +12,7 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, const TitleBar
                    std::function<void()> close)
     : loop_(loop),
       name_(layout.name),
+      tab_stop_(layout.tab_stop),
       picture_(
           {.font = resources.font(layout.picture_font), .picture = resources.title_picture()}) {
   const auto drag = [this] { DragAndSettle(form_, loop_); };
@@ -60,7 +61,8 @@ TitleBar::TitleBar(const UiResources& resources, EventLoop& loop, const TitleBar
 
 bool TitleBar::Create(HWND form) {
   form_ = form;
-  return picture_.Create(form, WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS, 0, PxRect(kPlace));
+  const DWORD style = WS_CHILD | WS_VISIBLE | WS_CLIPSIBLINGS | (tab_stop_ ? WS_TABSTOP : 0);
+  return picture_.Create(form, style, 0, PxRect(kPlace));
 }
 
 void TitleBar::MinimizeForm() { Minimize(form_, name_); }

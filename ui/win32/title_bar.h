@@ -28,6 +28,7 @@ struct TitleBarLayout {
   UiFont close_font = UiFont::Inherited;
   std::optional<RollHeights> roll{};  // none: no "^" and "v"
   bool drag_by_picture = true;        // else the title label alone drags the window
+  bool tab_stop = false;              // Tab meets the picture before the window's boxes
 };
 
 class TitleBar {
@@ -52,6 +53,7 @@ class TitleBar {
 
   EventLoop& loop_;
   std::string name_;
+  bool tab_stop_;
   HWND form_ = nullptr;
   Container picture_;
   Label* title_ = nullptr;
