@@ -41,7 +41,8 @@ class WindowOps {
   // At most size - 1 ANSI characters of the caption, converted.
   virtual std::string GetWindowTextA(WindowHandle window, int size) = 0;
   // Delivers the message and waits, for a bounded time (SendMessageTimeoutA on Windows), until the
-  // window has handled it; true when it did. False for handle 0 and for a window that did not answer in time (a hung client).
+  // window has handled it; true when it did. False for handle 0 and for a window that did not
+  // answer in time (a hung client).
   virtual bool SendMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                             std::intptr_t lparam) = 0;
   // SendMessageA with WM_SETTEXT, wParam 0 and the text converted to ANSI.
