@@ -1,6 +1,7 @@
 // The CPU napwell uses while it idles (started idling) with its chat scanner watching a full
-// 250-line room, from /proc of the Wine process that runs napwell.exe; the practice room's and the
-// wineserver's share beside it.
+// 250-line room, from /proc of the Wine process that runs napwell.exe; beside it the practice
+// room's, which answers napwell's questions and reads, and the wineserver's, which carries them,
+// and the three together: the whole cost of watching the room.
 // Usage: bench_idle_cpu [seconds]   (default 120, at least 60; measured twice, see phases below)
 #include <chrono>
 #include <cstdio>
@@ -73,12 +74,17 @@ int Run(int seconds) {
 
     std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
                 phase, elapsed, napwell::bench::NapwellExe().c_str());
+    double whole = 0;
     for (const Measured& process : processes) {
       const double used = process.after - process.before;
+      whole += used;
       std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %6.3f %% of a core%s\n", process.name,
                   static_cast<int>(*process.pid), used * 60 / elapsed, 100 * used / elapsed,
                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
     }
+    std::printf(
+        "  %-27s %6.3f s CPU per minute = %6.3f %% of a core   (the whole cost of watching)\n",
+        "all three", whole * 60 / elapsed, 100 * whole / elapsed);
   }
   return 0;
 }

@@ -71,14 +71,34 @@ done
 /usr/lib/wine/wineserver -k
 
 # These two start their own display and practice room; they leave the given display alone.
+idle_figures=$(mktemp -d)
+trap 'cleanup; rm -rf "$idle_figures"' EXIT
+build_number=0
 for exe in "$win64/app/napwell.exe" ${other_exe:+"$(realpath "$other_exe")"}; do
   echo
   echo "== owner's command to napwell's first reply line ($exe)"
   NAPWELL_BENCH_EXE=$exe "$native/bench/bench_command_latency" "$commands"
   echo
   echo "== CPU while idling beside a full room ($exe)"
-  NAPWELL_BENCH_EXE=$exe "$native/bench/bench_idle_cpu" "$idle_seconds"
+  NAPWELL_BENCH_EXE=$exe "$native/bench/bench_idle_cpu" "$idle_seconds" |
+    tee "$idle_figures/$build_number"
+  build_number=$((build_number + 1))
 done
+if [ -n "$other_exe" ]; then
+  echo
+  echo "== the whole cost of watching a full room, this build against $other_exe"
+  # The "all three" line of each phase, in the order measured: its share of a core, the number
+  # before "%".
+  whole_cost() { awk '/^  all three/ { for (i = 1; i < NF; i++) if ($(i + 1) == "%") { print $i; break } }' "$1"; }
+  phases=("napwell's window active" "the room's window active")
+  n=0
+  while read -r this other; do
+    awk -v phase="${phases[$n]}" -v this="$this" -v other="$other" 'BEGIN {
+      printf "  %s: %.3f %% of a core against %.3f %%, %.2f of it\n", phase, this, other,
+             (other > 0 ? this / other : 0) }'
+    n=$((n + 1))
+  done < <(paste -d ' ' <(whole_cost "$idle_figures/0") <(whole_cost "$idle_figures/1"))
+fi
 echo
 echo "== one scanner poll over a full room"
 "$native/bench/bench_scanner_poll_cost"
