@@ -1,5 +1,6 @@
 #pragma once
-// UTF-8, the program's own text, to and from UTF-16, the text of Windows' wide calls.
+// UTF-8, the program's own text, to and from UTF-16, the text of Windows' wide calls; and the one
+// UTF-8 encoder of the program.
 #include <string>
 #include <string_view>
 
@@ -10,5 +11,7 @@ namespace napwell {
 std::u16string Utf8ToUtf16(std::string_view utf8);
 // An unpaired surrogate becomes U+FFFD.
 std::string Utf16ToUtf8(std::u16string_view utf16);
+// Appends the code point (at most U+10FFFF, no surrogate) in UTF-8.
+void AppendUtf8(std::string& out, char32_t code_point);
 
 }  // namespace napwell

@@ -7,9 +7,8 @@
 function(napwell_test_program target)
   if(NOT TARGET napwell_test_headers)
     file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/napwell_test_headers.cpp CONTENT "")
-    add_library(napwell_test_headers OBJECT ${PROJECT_BINARY_DIR}/napwell_test_headers.cpp)
-    target_link_libraries(napwell_test_headers PRIVATE GTest::gtest GTest::gmock
-                          napwell_build_options)
+    napwell_library(napwell_test_headers OBJECT ${PROJECT_BINARY_DIR}/napwell_test_headers.cpp)
+    target_link_libraries(napwell_test_headers PRIVATE GTest::gtest GTest::gmock)
     target_precompile_headers(napwell_test_headers PRIVATE <gtest/gtest.h> <gmock/gmock.h>)
     target_compile_options(napwell_test_headers PRIVATE -O0)
   endif()

@@ -5,6 +5,8 @@
 #include <map>
 #include <utility>
 
+#include "base/utf16.h"
+
 namespace napwell {
 
 namespace {
@@ -37,34 +39,15 @@ int DigitValue(char c, int base) {
   return value < base ? value : -1;
 }
 
-// One entity's text: at most one code point, four bytes of UTF-8.
+// One entity's text (one code point, in UTF-8) and where it ends, just past its ';'.
 struct Entity {
-  std::array<char, 4> bytes{};
-  std::size_t size = 0;
-  std::size_t end = 0;  // just past its ';'
-  std::string_view Text() const { return {bytes.data(), size}; }
+  std::string text;
+  std::size_t end = 0;
 };
 
-Entity EncodeUtf8(std::uint32_t code_point) {
-  Entity entity;
-  auto put = [&entity](std::uint32_t byte) {
-    entity.bytes[entity.size++] = static_cast<char>(byte);
-  };
-  if (code_point < 0x80) {
-    put(code_point);
-  } else if (code_point < 0x800) {
-    put(0xC0 | (code_point >> 6));
-    put(0x80 | (code_point & 0x3F));
-  } else if (code_point < 0x10000) {
-    put(0xE0 | (code_point >> 12));
-    put(0x80 | ((code_point >> 6) & 0x3F));
-    put(0x80 | (code_point & 0x3F));
-  } else {
-    put(0xF0 | (code_point >> 18));
-    put(0x80 | ((code_point >> 12) & 0x3F));
-    put(0x80 | ((code_point >> 6) & 0x3F));
-    put(0x80 | (code_point & 0x3F));
-  }
+Entity EntityOf(std::uint32_t code_point, std::size_t end) {
+  Entity entity{{}, end};
+  AppendUtf8(entity.text, code_point);
   return entity;
 }
 
@@ -78,9 +61,7 @@ std::optional<Entity> EntityAt(std::string_view markup, std::size_t at) {
   const std::string_view rest = markup.substr(at + 1);
   for (const auto& named : kNamed) {
     if (rest.starts_with(named.name)) {
-      Entity entity = EncodeUtf8(named.code_point);
-      entity.end = at + 1 + named.name.size();
-      return entity;
+      return EntityOf(named.code_point, at + 1 + named.name.size());
     }
   }
   if (!rest.starts_with('#')) return std::nullopt;
@@ -100,9 +81,7 @@ std::optional<Entity> EntityAt(std::string_view markup, std::size_t at) {
   if (value == 0 || value > kLastCodePoint || (value >= 0xD800 && value <= 0xDFFF)) {
     return std::nullopt;
   }
-  Entity entity = EncodeUtf8(value == '\n' || value == '\r' ? ' ' : value);
-  entity.end = at + 1 + i + 1;
-  return entity;
+  return EntityOf(value == '\n' || value == '\r' ? ' ' : value, at + 1 + i + 1);
 }
 
 // The tags with a meaning; the first eight open a span that a closing tag ends.
@@ -166,7 +145,7 @@ void ReadMarkup(std::string_view markup, OnText on_text, OnTag on_tag) {
       }
     } else if (const std::optional<Entity> entity = EntityAt(markup, at)) {
       on_text(markup.substr(text_start, at - text_start));
-      on_text(entity->Text());
+      on_text(entity->text);
       text_start = next = entity->end;
     }
     at = markup.find_first_of("<&", next);

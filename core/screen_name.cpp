@@ -1,5 +1,7 @@
 #include "core/screen_name.h"
 
+#include "base/utf16.h"
+
 namespace napwell {
 namespace {
 
@@ -46,16 +48,6 @@ char32_t SmallLetter(char32_t c) {
 }
 
 bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
-// Appends a code point below U+0800: every small letter of a code page's capital is.
-void AppendUtf8(std::string& out, char32_t c) {
-  if (c < 0x80) {
-    out += static_cast<char>(c);
-  } else {
-    out += static_cast<char>(0xC0 | (c >> 6));
-    out += static_cast<char>(0x80 | (c & 0x3F));
-  }
-}
 
 }  // namespace
 

@@ -4,7 +4,7 @@
 usage: check_layering.py SOURCE_ROOT
 
 The layers, lowest first: base (the event pump's interface, UTF-8/UTF-16 text); core (the bot's
-logic) and client (reaching the chat client) on base; ui (the windows) on base and the core's
+logic, which takes only UTF-8 text of base) and client (reaching the chat client) on base; ui (the windows) on base and the core's
 interfaces (core/ports.h); app wiring them all. Only files under a win32/ folder and app/ may
 include a Windows header or a header of a win32/ folder, so that a platform-free file stays
 platform-free even through a win32/ header that itself avoids <windows.h>. Prints each include against the layering, then "layering: N problems";
@@ -17,7 +17,7 @@ import sys
 # Quoted includes each layer may make, by path prefix; the longest matching layer applies.
 ALLOWED = {
     "base/": ("base/",),
-    "core/": ("core/",),
+    "core/": ("core/", "base/utf16.h"),
     "client/": ("client/", "base/"),
     "ui/": ("ui/", "base/", "core/ports.h"),
     "app/": ("app/", "base/", "core/", "client/", "ui/"),

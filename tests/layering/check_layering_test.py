@@ -14,6 +14,8 @@ CASES = [
     ("core/idling.cpp", '#include "client/lookups.h"', True),
     ("core/idling.cpp", '#include "ui/win32/main_window.h"', True),
     ("core/idling.cpp", '#include "base/event_loop.h"', True),
+    ("core/chat_markup.cpp", '#include "base/utf16.h"', False),
+    ("core/chat_markup.cpp", '#include "base/win32/text_conversion.h"', True),
     ("core/idling.cpp", "#include <windows.h>", True),
     ("core/idling.cpp", '#include "core/ports.h"', False),
     ("core/idling.cpp", "#include <string>", False),
