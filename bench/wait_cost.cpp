@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "base/win32/event_loop.h"
 #include "bench/process_cpu.h"
 #include "client/send_and_wait.h"
-#include "client/win32/event_loop.h"
 
 namespace {
 

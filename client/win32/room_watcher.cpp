@@ -29,63 +29,47 @@ std::optional<std::uint32_t> InputAgeInClient(WindowHandle mdi_area) {
 
 }  // namespace
 
-struct RoomWatcher::Shared {
-  Shared() { InitializeCriticalSection(&lock); }
-  ~Shared() { DeleteCriticalSection(&lock); }
-  Shared(const Shared&) = delete;
-  Shared& operator=(const Shared&) = delete;
-
-  CRITICAL_SECTION lock;
-  LastRoomRead read;
-};
-
-RoomWatcher::RoomWatcher() : shared_(std::make_unique<Shared>()) {}
+RoomWatcher::RoomWatcher() = default;
 
 RoomWatcher::~RoomWatcher() { End(); }
 
 bool RoomWatcher::Start(HWND window, unsigned message) {
   window_ = window;
   message_ = message;
-  quit_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-  resume_ = CreateEventW(nullptr, FALSE, FALSE, nullptr);
-  if (quit_ == nullptr || resume_ == nullptr) return false;
+  quit_.Reset(CreateEventW(nullptr, TRUE, FALSE, nullptr));
+  resume_.Reset(CreateEventW(nullptr, FALSE, FALSE, nullptr));
+  if (!quit_ || !resume_) return false;
   // _beginthreadex, not CreateThread: the thread uses the C runtime.
-  thread_ = reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadMain, this, 0, nullptr));
-  return thread_ != nullptr;
+  thread_.Reset(reinterpret_cast<HANDLE>(_beginthreadex(nullptr, 0, ThreadMain, this, 0, nullptr)));
+  return static_cast<bool>(thread_);
 }
 
 void RoomWatcher::End() {
-  if (thread_ != nullptr) {
-    SetEvent(quit_);
-    WaitForSingleObject(thread_, INFINITE);
-    CloseHandle(thread_);
-    thread_ = nullptr;
+  if (thread_) {
+    SetEvent(quit_.get());
+    WaitForSingleObject(thread_.get(), INFINITE);
+    thread_.Reset();
   }
-  for (HANDLE* event : {&quit_, &resume_}) {
-    if (*event != nullptr) CloseHandle(*event);
-    *event = nullptr;
-  }
+  quit_.Reset();
+  resume_.Reset();
 }
 
 void RoomWatcher::Watch(unsigned interval_ms) {
   interval_ms_ = interval_ms;
   if (watching_.exchange(true)) return;
-  SetEvent(resume_);
+  SetEvent(resume_.get());
 }
 
 void RoomWatcher::Pause() { watching_ = false; }
 
 void RoomWatcher::Publish(LastRoomRead last) {
-  EnterCriticalSection(&shared_->lock);
-  shared_->read = std::move(last);
-  LeaveCriticalSection(&shared_->lock);
+  const LockGuard guard(published_lock_);
+  published_ = std::move(last);
 }
 
 LastRoomRead RoomWatcher::PublishedRead() {
-  EnterCriticalSection(&shared_->lock);
-  LastRoomRead read = shared_->read;
-  LeaveCriticalSection(&shared_->lock);
-  return read;
+  const LockGuard guard(published_lock_);
+  return published_;
 }
 
 unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
@@ -96,7 +80,7 @@ unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
 void RoomWatcher::Run() {
   Win32WindowOps ops;
   WatchCadence cadence;
-  const HANDLE quit_or_resume[] = {quit_, resume_};
+  const HANDLE quit_or_resume[] = {quit_.get(), resume_.get()};
   for (;;) {
     if (!watching_) {
       if (WaitForMultipleObjects(2, quit_or_resume, FALSE, INFINITE) == WAIT_OBJECT_0) return;
@@ -105,7 +89,7 @@ void RoomWatcher::Run() {
     const unsigned wait_ms = cadence.NextWaitMs(GetTickCount(), interval_ms_, [this] {
       return InputAgeInClient(PublishedRead().mdi_area);
     });
-    if (WaitForSingleObject(quit_, wait_ms) == WAIT_OBJECT_0) return;
+    if (WaitForSingleObject(quit_.get(), wait_ms) == WAIT_OBJECT_0) return;
     // One message at a time: a UI thread kept busy finds one waiting, not one per question.
     if (!watching_ || posted_) continue;
     if (!PollMayFindMore(ops, PublishedRead())) continue;

@@ -4,12 +4,12 @@
 // posts a message to the scanner's window only when it would. A room that
 // has not changed so costs napwell's UI thread no wake-up at all: the thread that asks never
 // handles a window, so its waits do none of the work a GUI thread's waits do.
+#include <windows.h>
+
 #include <atomic>
-#include <memory>
 
+#include "base/win32/kernel_handle.h"
 #include "client/room_watch.h"
-
-struct HWND__;
 
 namespace napwell {
 
@@ -21,7 +21,7 @@ class RoomWatcher {
   RoomWatcher& operator=(const RoomWatcher&) = delete;
 
   // Starts the thread, which waits until Watch; false when the system gives none.
-  bool Start(HWND__* window, unsigned message);
+  bool Start(HWND window, unsigned message);
   // Ends the thread; a question it is asking ends first (a client that does not answer is given
   // up on within a second).
   void End();
@@ -39,17 +39,17 @@ class RoomWatcher {
   void Run();
   LastRoomRead PublishedRead();
 
-  HWND__* window_ = nullptr;
+  HWND window_ = nullptr;
   unsigned message_ = 0;
-  void* thread_ = nullptr;
-  void* quit_ = nullptr;
-  void* resume_ = nullptr;
+  ScopedHandle thread_;
+  ScopedHandle quit_;
+  ScopedHandle resume_;
   std::atomic<unsigned> interval_ms_{0};
   std::atomic<bool> watching_{false};
   std::atomic<bool> posted_{false};
-  // The read published last, behind a lock.
-  struct Shared;
-  std::unique_ptr<Shared> shared_;
+  // The read published last, behind its lock.
+  CriticalSection published_lock_;
+  LastRoomRead published_;
 };
 
 }  // namespace napwell

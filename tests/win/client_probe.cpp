@@ -18,11 +18,11 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/event_loop.h"
 #include "base/win32/text_conversion.h"
 #include "client/instant_messages.h"
 #include "client/lookups.h"
 #include "client/send_and_wait.h"
-#include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "practice/escaping.h"
 

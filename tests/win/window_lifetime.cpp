@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "base/win32/event_loop.h"
 #include "client/win32/chat_scanner.h"
-#include "client/win32/event_loop.h"
 #include "client/win32/window_ops.h"
 #include "ui/win32/commands_window.h"
 #include "ui/win32/container.h"

@@ -1,4 +1,4 @@
-#include "client/win32/event_loop.h"
+#include "base/win32/event_loop.h"
 
 #include <windows.h>
 
