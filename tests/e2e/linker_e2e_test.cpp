@@ -2,6 +2,8 @@
 // the site's name and address typed into its boxes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -105,6 +107,47 @@ TEST_F(Linker, TabGoesFromTheTitlePictureToTheSiteNameThenTheSiteUrlAndBackToIt)
   ASSERT_TRUE(Type("1"));
   ClickOn(layout::kLinkerSend);
   ExpectNapwellSays({"< a href=url>name1</a>"});
+}
+
+// A site url three times as long as an edit control holds by default, copied and pasted into its
+// box, is typed into the room whole and said whole. Its path segments count in letters ("a/",
+// "b/", ... "ba/"), so that a piece cut out, doubled or moved shows: Wine lays out a line that
+// alternates runs of digits and other characters in a time that grows with the square of the runs
+// (tens of seconds at this length, in the room's box and napwell's alike), which says nothing of
+// the lengths that napwell's boxes and the room take.
+TEST_F(Linker, AHundredThousandCharacterUrlPastedIntoItsBoxIsSentWhole) {
+  std::string url = "http://example.com/";
+  for (int n = 0; url.size() < 100'000; ++n) {
+    std::string segment = "/";
+    for (int rest = n;; rest = rest / 26 - 1) {
+      segment.insert(segment.begin(), static_cast<char>('a' + rest % 26));
+      if (rest < 26) break;
+    }
+    url += segment;
+  }
+  url.resize(100'000);
+  const std::string file = session_.artifacts_dir() + "/site-url.txt";
+  std::ofstream(file, std::ios::binary) << url;
+  const e2e::RunResult copied =
+      session_.RunWin32(e2e::Session::Win32Exe("tests/win/clipboard_text.exe"), {"Z:" + file});
+  ASSERT_EQ(copied.exit_status, 0) << "the url is not on the clipboard";
+
+  ClickOn(layout::kLinkerSiteNameBox);
+  ASSERT_TRUE(Type("long"));
+  ClickOn(layout::kLinkerSiteUrlBox);
+  ASSERT_TRUE(Key("ctrl+v"));
+  ClickOn(layout::kLinkerSend);
+
+  const std::string link = "< a href=" + url + ">long</a>";
+  const std::optional<e2e::Event> typed = room_->WaitFor("typed");
+  ASSERT_TRUE(typed) << "napwell typed nothing";
+  EXPECT_EQ(typed->Text().size(), link.size());
+  EXPECT_TRUE(typed->Text() == link) << "the line typed differs from the link of the url pasted";
+  const std::optional<e2e::Event> said = NextLine();
+  ASSERT_TRUE(said) << "napwell said nothing";
+  EXPECT_EQ(said->Speaker(), e2e::kOwner);
+  EXPECT_EQ(said->Text().size(), link.size());
+  EXPECT_TRUE(said->Text() == link) << "the line said differs from the link of the url pasted";
 }
 
 TEST_F(Linker, SendReleasedAwayFromTheButtonStillSends) {
