@@ -13,5 +13,9 @@ std::u16string Utf8ToUtf16(std::string_view utf8);
 std::string Utf16ToUtf8(std::u16string_view utf16);
 // Appends the code point (at most U+10FFFF, no surrogate) in UTF-8.
 void AppendUtf8(std::string& out, char32_t code_point);
+// Whether the byte continues a UTF-8 sequence rather than starting a character.
+inline bool IsUtf8Continuation(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
 
 }  // namespace napwell

@@ -3,17 +3,17 @@
 #include <string>
 #include <utility>
 
+#include "base/utf16.h"
+
 namespace napwell {
 
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // Where the UTF-8 character of that index starts; the text's size when it has no more characters.
 std::size_t StartOfCharacter(const std::string& text, std::size_t index) {
   std::size_t characters = 0;
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (IsContinuationByte(text[at])) continue;
+    if (IsUtf8Continuation(text[at])) continue;
     if (characters++ == index) return at;
   }
   return text.size();

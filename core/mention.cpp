@@ -3,14 +3,13 @@
 #include <algorithm>
 #include <string>
 
+#include "base/utf16.h"
 #include "core/chat_markup.h"
 #include "core/screen_name.h"
 
 namespace napwell {
 
 namespace {
-
-bool IsContinuationByte(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
 // The character whose UTF-8 sequence starts at `at`; a malformed sequence counts as U+FFFD.
 char32_t CharacterAt(std::string_view text, std::size_t at) {
@@ -20,7 +19,7 @@ char32_t CharacterAt(std::string_view text, std::size_t at) {
   if (length == 0 || at + length > text.size()) return U'\uFFFD';
   char32_t character = lead & (0x7F >> length);
   for (std::size_t i = 1; i < length; ++i) {
-    if (!IsContinuationByte(text[at + i])) return U'\uFFFD';
+    if (!IsUtf8Continuation(text[at + i])) return U'\uFFFD';
     character = (character << 6) | (static_cast<unsigned char>(text[at + i]) & 0x3F);
   }
   return character;
@@ -29,7 +28,7 @@ char32_t CharacterAt(std::string_view text, std::size_t at) {
 // The character whose UTF-8 sequence ends just before `end`.
 char32_t CharacterBefore(std::string_view text, std::size_t end) {
   std::size_t at = end - 1;
-  while (at > 0 && end - at < 4 && IsContinuationByte(text[at])) --at;
+  while (at > 0 && end - at < 4 && IsUtf8Continuation(text[at])) --at;
   return CharacterAt(text, at);
 }
 
@@ -57,14 +56,14 @@ std::string_view TrimSpaces(std::string_view text) {
 
 bool HasWordCharacter(std::string_view text) {
   for (std::size_t at = 0; at < text.size(); ++at) {
-    if (!IsContinuationByte(text[at]) && IsWordCharacter(CharacterAt(text, at))) return true;
+    if (!IsUtf8Continuation(text[at]) && IsWordCharacter(CharacterAt(text, at))) return true;
   }
   return false;
 }
 
 std::size_t CharacterCount(std::string_view text) {
   return static_cast<std::size_t>(
-      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuationByte(c); }));
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsUtf8Continuation(c); }));
 }
 
 // Whether lower_text holds lower_word where no word runs on across either of its ends.

@@ -47,8 +47,6 @@ char32_t SmallLetter(char32_t c) {
   return c;
 }
 
-bool IsContinuationByte(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 }  // namespace
 
 // Every capital of the code pages is below U+0800: a single byte or a two-byte sequence in UTF-8.
@@ -61,7 +59,7 @@ std::string LowerScreenName(std::string_view name) {
     if (byte < 0x80) {
       AppendUtf8(lower, SmallLetter(byte));
     } else if (byte >= 0xC2 && byte <= 0xDF && i + 1 < name.size() &&
-               IsContinuationByte(static_cast<unsigned char>(name[i + 1]))) {
+               IsUtf8Continuation(name[i + 1])) {
       const auto next = static_cast<unsigned char>(name[i + 1]);
       AppendUtf8(lower, SmallLetter((char32_t{byte} & 0x1F) << 6 | (next & 0x3F)));
       ++i;
