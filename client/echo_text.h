@@ -29,9 +29,4 @@ class EchoText {
   std::u16string text_;
 };
 
-// True when `shown` is how a client may show `expected`.
-inline bool ShowsTypedText(std::string_view shown, std::string_view expected) {
-  return EchoText(shown).Shows(EchoText(expected));
-}
-
 }  // namespace napwell

@@ -22,7 +22,7 @@ namespace {
 const std::string kLongLine =
     "startidle (u: sam) (r: gone to the shops for bread and milk and back again in an hour)";
 
-TEST(ShowsTypedText, TellsWhatAClientMayShowOfALineFromAnotherLine) {
+TEST(EchoText, TellsWhatAClientMayShowOfALineFromAnotherLine) {
   const struct {
     const char* what;
     std::string shown;
@@ -58,7 +58,7 @@ TEST(ShowsTypedText, TellsWhatAClientMayShowOfALineFromAnotherLine) {
       {"empty, for a line", "", "adv", false},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ShowsTypedText(c.shown, c.expected), c.shows) << c.what;
+    EXPECT_EQ(EchoText(c.shown).Shows(EchoText(c.expected)), c.shows) << c.what;
   }
 }
 
