@@ -1,5 +1,7 @@
 #include "practice/client_controls.h"
 
+#include <richedit.h>
+
 #include <string>
 
 #include "practice/window_class.h"
@@ -7,7 +9,11 @@
 namespace practice {
 namespace {
 
-WNDPROC edit_proc = nullptr;
+WNDPROC rich_edit_proc = nullptr;
+
+// The largest text a RICHCNTL takes: the system's default, 32,767 characters, would stop a
+// transcript filling up and a long line typed in.
+constexpr LPARAM kMostRichTextCharacters = 64 * 1024 * 1024;
 
 void NotifyParent(HWND control, WORD code) {
   SendMessageW(GetParent(control), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(control), code),
@@ -20,17 +26,24 @@ bool IsSingleLine(HWND control) {
 
 // A single-line RICHCNTL is a chat input: line breaks never enter it, and Enter says its text.
 LRESULT CALLBACK RichTextProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (message == WM_CREATE) {
+    const LRESULT created = CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
+    if (created != -1) {
+      CallWindowProcW(rich_edit_proc, window, EM_EXLIMITTEXT, 0, kMostRichTextCharacters);
+    }
+    return created;
+  }
   if (message == WM_SETTEXT && lparam != 0 && IsSingleLine(window)) {
     std::wstring text(reinterpret_cast<const wchar_t*>(lparam));
     std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
-    return CallWindowProcW(edit_proc, window, message, wparam,
+    return CallWindowProcW(rich_edit_proc, window, message, wparam,
                            reinterpret_cast<LPARAM>(text.c_str()));
   }
   if (message == WM_CHAR && wparam == '\r' && IsSingleLine(window)) {
     NotifyParent(window, kEnterPressed);
     return 0;
   }
-  return CallWindowProcW(edit_proc, window, message, wparam, lparam);
+  return CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
 }
 
 void PaintIcon(HWND icon) {
@@ -92,11 +105,11 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 
 // A system class under another name; when a proc is given it takes the system one's place and
 // passes on to it. Returns the system class's proc.
-WNDPROC Superclass(HINSTANCE instance, const wchar_t* base, const wchar_t* name,
-                   WNDPROC proc = nullptr) {
+WNDPROC Superclass(HINSTANCE instance, HINSTANCE base_module, const wchar_t* base,
+                   const wchar_t* name, WNDPROC proc = nullptr) {
   WNDCLASSEXW info{};
   info.cbSize = sizeof info;
-  GetClassInfoExW(nullptr, base, &info);
+  GetClassInfoExW(base_module, base, &info);
   const WNDPROC base_proc = info.lpfnWndProc;
   info.hInstance = instance;
   info.lpszClassName = name;
@@ -108,9 +121,11 @@ WNDPROC Superclass(HINSTANCE instance, const wchar_t* base, const wchar_t* name,
 }  // namespace
 
 void RegisterClientControlClasses(HINSTANCE instance) {
-  edit_proc = Superclass(instance, L"EDIT", kRichTextClass, RichTextProc);
-  Superclass(instance, L"LISTBOX", kListboxClass);
-  Superclass(instance, L"STATIC", kStaticClass);
+  // The system's rich-text control, RichEdit 2.0, as the client's own.
+  rich_edit_proc = Superclass(instance, LoadLibraryW(L"riched20.dll"), RICHEDIT_CLASSW,
+                              kRichTextClass, RichTextProc);
+  Superclass(instance, nullptr, L"LISTBOX", kListboxClass);
+  Superclass(instance, nullptr, L"STATIC", kStaticClass);
   RegisterPlainClass(instance, kIconClass, IconProc, COLOR_BTNFACE);
   RegisterPlainClass(instance, kOuterToolbarClass, ContainerProc, COLOR_BTNFACE);
   RegisterPlainClass(instance, kToolbarClass, ContainerProc, COLOR_BTNFACE);

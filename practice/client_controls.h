@@ -1,7 +1,8 @@
 #pragma once
 // The control classes of the client's windows, registered under the client's class names:
-// "RICHCNTL" (an edit control), "_AOL_Icon" (a push icon), "_AOL_Static", "_AOL_Listbox", and the
-// plain containers "AOL Toolbar", "_AOL_Toolbar" and "_AOL_Combobox".
+// "RICHCNTL" (the system's rich-text control, RichEdit 2.0), "_AOL_Icon" (a push icon),
+// "_AOL_Static", "_AOL_Listbox", and the plain containers "AOL Toolbar", "_AOL_Toolbar" and
+// "_AOL_Combobox".
 #include <windows.h>
 
 namespace practice {

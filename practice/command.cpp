@@ -13,7 +13,7 @@ struct VerbShape {
   std::size_t max_args;
 };
 
-constexpr std::array<VerbShape, 28> kVerbs{{
+constexpr std::array<VerbShape, 29> kVerbs{{
     {"signon", 1, 1},     {"signoff", 0, 0}, {"open", 1, 1},      {"close", 1, 1},
     {"front", 1, 1},      {"say", 2, 2},     {"sayin", 3, 3},     {"type", 1, 1},
     {"typein", 2, 2},     {"imdraft", 2, 2}, {"imdrafts", 0, 0},  {"child", 1, 1},
@@ -21,6 +21,7 @@ constexpr std::array<VerbShape, 28> kVerbs{{
     {"shown", 0, 1},      {"windows", 0, 0}, {"ping", 0, 1},      {"fault", 1, 3},
     {"echo", 1, 2},       {"lose", 1, 3},    {"slowreads", 1, 2}, {"reads", 0, 0},
     {"hang", 1, 2},       {"readsas", 1, 5}, {"quit", 0, 0},      {"help", 0, 0},
+    {"styleat", 1, 2},
 }};
 
 const VerbShape* FindVerb(std::string_view verb) {

@@ -22,6 +22,9 @@
 //   transcript [ROOM]           replies "transcript ROOM TEXT" (the front room by default)
 //   shown [ROOM]                replies "shown ROOM TEXT": what the transcript box shows, brought
 //                               up to date first (long lines cut, see room_transcript.h)
+//   styleat INDEX [ROOM]        replies "style ROOM INDEX FACE POINTS EFFECTS COLOUR": the style
+//                               of the box's character INDEX as the control reports it
+//                               (transcript_box.h)
 //   windows                     lists every top-level window of the display (window_list.h)
 //   ping [TOKEN]                replies "pong TOKEN": every command before it has been handled
 //   fault ...                   see faults.h
@@ -76,7 +79,8 @@ constexpr char kHelp[] =
     "child CAPTION\n"
     "closechild CAPTION\n"
     "flood N SPEAKER PREFIX [EVERY MIXSPEAKER MIXTEXT]\n"
-    "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nwindows\nping [TOKEN]\n"
+    "pace LINES_PER_SECOND\ntranscript [ROOM]\nshown [ROOM]\nstyleat INDEX [ROOM]\nwindows\n"
+    "ping [TOKEN]\n"
     "fault none | im-window never|normal|behind|slow MS | im-box never|normal | quit-after-lines N "
     "| close-room-after-lines N | enter-late MS|normal\n"
     "echo MS | echo MIN MAX    (typed lines join after the host's echo; echo 0: at once)\n"
@@ -163,6 +167,20 @@ void PracticeRoom::RunCommand(const Command& command) {
     } else {
       ReportError("no such room");
     }
+  } else if (verb == "styleat") {
+    RoomWindow* room = args.size() == 1 ? FrontRoom() : FindRoom(args[1]);
+    std::size_t index = 0;
+    const auto [end, error] =
+        std::from_chars(args[0].data(), args[0].data() + args[0].size(), index);
+    if (room == nullptr) {
+      ReportError("no such room");
+    } else if (error != std::errc() || end != args[0].data() + args[0].size()) {
+      ReportError("styleat takes a character index");
+    } else {
+      const TranscriptStyle style = room->TranscriptStyleAt(index);
+      EmitEvent({"style", room->name(), args[0], style.face, std::to_string(style.points),
+                 style.effects, style.colour});
+    }
   } else if (verb == "windows") {
     EmitWindowList();
   } else if (verb == "ping") {
@@ -174,6 +192,7 @@ void PracticeRoom::RunCommand(const Command& command) {
   } else if (verb == "readsas") {
     if (const std::optional<ReadsAs> reads_as = ParseReadsAs(args)) {
       reads_as_ = *reads_as;
+      for (RoomWindow* room : rooms_) room->ShowTranscriptAgain();
     } else {
       ReportError("readsas takes markup, or rendered [nbsp] [onespace] [cut N]");
     }

@@ -15,7 +15,7 @@ std::optional<std::size_t> PositiveNumber(const std::string& text) {
 }  // namespace
 
 std::optional<ReadsAs> ParseReadsAs(const std::vector<std::string>& args) {
-  if (args.size() == 1 && args[0] == "markup") return ReadsAs{};
+  if (args.size() == 1 && args[0] == "markup") return ReadsAs{ReadsAs::Mode::Markup, {}};
   if (args.empty() || args[0] != "rendered") return std::nullopt;
   ReadsAs reads_as{ReadsAs::Mode::Rendered, {}};
   Rendering& rendering = reads_as.rendering;

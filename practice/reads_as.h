@@ -1,18 +1,18 @@
 #pragma once
-// What a room's transcript answers to a read (WM_GETTEXTLENGTH, WM_GETTEXT), set with "readsas":
-//   readsas markup     the lines as said, "NAME:\tTEXT\r\n" with the client's markup in TEXT
-//                      (the default)
+// What a room's transcript holds, and so what the rich-text control answers to a read
+// (WM_GETTEXTLENGTH, WM_GETTEXT), set with "readsas":
 //   readsas rendered [nbsp] [onespace] [cut N]
 //                      the lines as a person sees them, "NAME:\tTEXT\r\n" with TEXT rendered:
-//                      without its tags, its entities decoded (core/chat_markup.h), and as the
-//                      words after "rendered" say, in any order (rendering.h):
+//                      without its tags, its entities decoded (core/chat_markup.h), each run in
+//                      its style, and as the words after "rendered" say, in any order
+//                      (rendering.h); the default, as on the client:
 //                        nbsp      "&nbsp;" shows as the no-break space U+00A0, as "&#160;" does
 //                        onespace  a run of spaces shows as one
 //                        cut N     TEXT shows its first N characters only (N from 1)
-// Real clients answer either way. The box shows the lines rendered in both, without the words
-// after "rendered"; the "transcript" command always replies with the lines as said. A read in the
-// ANSI code page (WM_GETTEXT sent as ANSI) gets a character the code page lacks as "?", as
-// Windows converts it.
+//   readsas markup     the lines as said, "NAME:\tTEXT\r\n" with the client's markup in TEXT, in
+//                      plain text, as a client that shows no styles would
+// The "transcript" command always replies with the lines as said. A read in the ANSI code page
+// (WM_GETTEXT sent as ANSI) gets a character the code page lacks as "?", as Windows converts it.
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,7 +23,7 @@ namespace practice {
 
 struct ReadsAs {
   enum class Mode { Markup, Rendered };
-  Mode mode = Mode::Markup;
+  Mode mode = Mode::Rendered;
   Rendering rendering;  // when rendered
   friend bool operator==(const ReadsAs&, const ReadsAs&) = default;
 };

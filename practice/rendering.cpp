@@ -1,6 +1,6 @@
 #include "practice/rendering.h"
 
-#include "core/chat_markup.h"
+#include <utility>
 
 namespace practice {
 namespace {
@@ -22,33 +22,53 @@ std::string NumberNoBreakSpaces(std::string_view markup) {
   return out;
 }
 
-std::string JoinSpaces(const std::string& text) {
-  std::string out;
-  out.reserve(text.size());
-  for (char c : text) {
-    if (c != ' ' || out.empty() || out.back() != ' ') out += c;
+// A space that follows a space, in this run or the one before, goes.
+void JoinSpaces(std::vector<napwell::StyledRun>& runs) {
+  bool after_space = false;
+  for (napwell::StyledRun& run : runs) {
+    std::string joined;
+    joined.reserve(run.text.size());
+    for (char c : run.text) {
+      if (c == ' ' && after_space) continue;
+      joined += c;
+      after_space = c == ' ';
+    }
+    run.text = std::move(joined);
   }
-  return out;
 }
 
 bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
-std::string FirstCharacters(const std::string& text, std::size_t count) {
+void KeepFirstCharacters(std::vector<napwell::StyledRun>& runs, std::size_t count) {
   std::size_t characters = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    if (ContinuesACharacter(text[at])) continue;
-    if (characters++ == count) return text.substr(0, at);
+  for (std::size_t index = 0; index < runs.size(); ++index) {
+    std::string& text = runs[index].text;
+    for (std::size_t at = 0; at < text.size(); ++at) {
+      if (ContinuesACharacter(text[at])) continue;
+      if (characters++ == count) {
+        text.resize(at);
+        runs.resize(index + 1);
+        return;
+      }
+    }
   }
-  return text;
 }
 
 }  // namespace
 
+std::vector<napwell::StyledRun> RenderedRuns(std::string_view markup, const Rendering& rendering) {
+  std::vector<napwell::StyledRun> runs = rendering.no_break_space
+                                             ? napwell::StyledRuns(NumberNoBreakSpaces(markup))
+                                             : napwell::StyledRuns(markup);
+  if (rendering.one_space) JoinSpaces(runs);
+  if (rendering.cut_after > 0) KeepFirstCharacters(runs, rendering.cut_after);
+  std::erase_if(runs, [](const napwell::StyledRun& run) { return run.text.empty(); });
+  return runs;
+}
+
 std::string RenderedText(std::string_view markup, const Rendering& rendering) {
-  std::string text = rendering.no_break_space ? napwell::DisplayedText(NumberNoBreakSpaces(markup))
-                                              : napwell::DisplayedText(markup);
-  if (rendering.one_space) text = JoinSpaces(text);
-  if (rendering.cut_after > 0) text = FirstCharacters(text, rendering.cut_after);
+  std::string text;
+  for (const napwell::StyledRun& run : RenderedRuns(markup, rendering)) text += run.text;
   return text;
 }
 

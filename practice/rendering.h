@@ -9,6 +9,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/chat_markup.h"
 
 namespace practice {
 
@@ -21,5 +24,8 @@ struct Rendering {
 
 // The markup (UTF-8) as the client shows it, in UTF-8.
 std::string RenderedText(std::string_view markup, const Rendering& rendering);
+// The same text split where its style changes (napwell::StyledRuns), each run in its style; no run
+// is empty.
+std::vector<napwell::StyledRun> RenderedRuns(std::string_view markup, const Rendering& rendering);
 
 }  // namespace practice

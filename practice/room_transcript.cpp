@@ -2,19 +2,11 @@
 
 #include <algorithm>
 
-#include "core/chat_markup.h"
-
 namespace practice {
 namespace {
 
+constexpr std::string_view kSpeakerEnd = ":\t";
 constexpr std::string_view kLineEnd = "\r\n";
-
-std::string RenderedLine(std::string_view speaker, std::string_view text) {
-  std::string line;
-  line.reserve(speaker.size() + text.size() + 4);
-  line.append(speaker).append(":\t").append(text).append(kLineEnd);
-  return line;
-}
 
 bool ContinuesACharacter(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
 
@@ -31,10 +23,9 @@ std::string RemoveLineBreaks(std::string_view text) {
 
 void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
   Line line;
-  line.said.append(speaker).append(":\t").append(text).append(kLineEnd);
+  line.said.append(speaker).append(kSpeakerEnd).append(text).append(kLineEnd);
   line.speaker = to_utf8_(speaker);
   line.markup = to_utf8_(text);
-  line.rendered = RenderedLine(line.speaker, napwell::DisplayedText(line.markup));
   text_ += line.said;
   lines_.push_back(std::move(line));
   ++added_;
@@ -44,33 +35,31 @@ void RoomTranscript::Add(std::string_view speaker, std::string_view text) {
   }
 }
 
-std::string RoomTranscript::RenderedText(const Rendering& rendering) const {
-  std::string text;
-  if (rendering == Rendering{}) {
-    std::size_t size = 0;
-    for (const Line& line : lines_) size += line.rendered.size();
-    text.reserve(size);
-    for (const Line& line : lines_) text += line.rendered;
+ShownLine RoomTranscript::Shown(std::size_t index, const ReadsAs& reads_as,
+                                std::size_t max_line_bytes) const {
+  const Line& line = lines_[index];
+  ShownLine shown{line.speaker, {}};
+  if (reads_as.mode == ReadsAs::Mode::Markup) {
+    if (!line.markup.empty()) shown.runs.push_back({line.markup, {}});
   } else {
-    for (const Line& line : lines_) {
-      text += RenderedLine(line.speaker, practice::RenderedText(line.markup, rendering));
+    shown.runs = RenderedRuns(line.markup, reads_as.rendering);
+  }
+  const std::size_t head = line.speaker.size() + kSpeakerEnd.size();
+  std::size_t budget = max_line_bytes > head ? max_line_bytes - head : 0;
+  for (std::size_t at = 0; at < shown.runs.size(); ++at) {
+    std::string& text = shown.runs[at].text;
+    std::replace(text.begin(), text.end(), '\0', ' ');
+    if (text.size() <= budget) {
+      budget -= text.size();
+      continue;
     }
+    std::size_t cut = budget;
+    while (cut > 0 && ContinuesACharacter(text[cut])) --cut;
+    text.resize(cut);
+    text += "...";
+    shown.runs.resize(at + 1);
+    break;
   }
-  return text;
-}
-
-std::string RoomTranscript::ShownLine(std::size_t index, std::size_t max_line_bytes) const {
-  const std::string& line = lines_[index].rendered;
-  const std::size_t length = line.size() - kLineEnd.size();
-  std::string shown;
-  if (length <= max_line_bytes) {
-    shown = line;
-  } else {
-    std::size_t cut = max_line_bytes;
-    while (cut > 0 && ContinuesACharacter(line[cut])) --cut;
-    shown.append(line, 0, cut).append("...").append(kLineEnd);
-  }
-  std::replace(shown.begin(), shown.end(), '\0', ' ');
   return shown;
 }
 

@@ -1,20 +1,27 @@
 #pragma once
 // What a chat room shows: its lines as "NAME:\tTEXT\r\n", oldest first, the newest 250 kept.
-// Text is in ANSI bytes, as the room's windows receive it; each line is also kept rendered, as a
-// person sees it in a client (core/chat_markup.h), in UTF-8, the markup module's text, and can be
-// rendered as a client that does more to a line shows it (rendering.h).
+// Text is in ANSI bytes, as the room's windows receive it; each line can be shown as said or
+// rendered, as a person sees it in a client (core/chat_markup.h, rendering.h), in UTF-8.
 #include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "practice/rendering.h"
+#include "core/chat_markup.h"
+#include "practice/reads_as.h"
 
 namespace practice {
 
 // A client takes CR and LF out of what is said, so that no text can start a line of its own.
 std::string RemoveLineBreaks(std::string_view text);
+
+// A kept line as a box shows it, in UTF-8.
+struct ShownLine {
+  std::string speaker;
+  std::vector<napwell::StyledRun> runs;  // its text
+};
 
 class RoomTranscript {
  public:
@@ -28,24 +35,21 @@ class RoomTranscript {
   void Add(std::string_view speaker, std::string_view text);
   // The kept lines as said, markup and all.
   const std::string& Text() const { return text_; }
-  // The kept lines as a person sees them, "NAME:\tTEXT\r\n" with TEXT rendered: without its tags,
-  // its entities decoded, and as the rendering says. UTF-8.
-  std::string RenderedText(const Rendering& rendering = {}) const;
-  // Kept line `index` (0 is the oldest kept) rendered, as a box shows it: cut after at most
-  // max_line_bytes bytes (at the start of a character) and marked "...", since laying out one line
-  // of many kilobytes takes a multi-line edit control seconds; a NUL, which ends the text an edit
-  // control is given, shows as a space. UTF-8.
-  std::string ShownLine(std::size_t index, std::size_t max_line_bytes) const;
+  // Kept line `index` (0 is the oldest kept) as a box shows it: its text as said, markup and
+  // all, in one plain run, or rendered as `reads_as` says; the whole line ("NAME:\tTEXT") cut
+  // after at most max_line_bytes bytes (at the start of a character) and marked "...", since
+  // laying out one line of many kilobytes takes a rich-text control seconds; a NUL, which ends the
+  // text a control is given, shows as a space.
+  ShownLine Shown(std::size_t index, const ReadsAs& reads_as, std::size_t max_line_bytes) const;
   std::size_t LineCount() const { return lines_.size(); }
   // Every line ever added: the kept ones are those numbered from AddedCount() - LineCount() on.
   std::uint64_t AddedCount() const { return added_; }
 
  private:
   struct Line {
-    std::string said;      // ANSI
-    std::string speaker;   // UTF-8
-    std::string markup;    // UTF-8
-    std::string rendered;  // UTF-8, with no more than the markup module's reading
+    std::string said;     // ANSI
+    std::string speaker;  // UTF-8
+    std::string markup;   // UTF-8
   };
 
   ToUtf8 to_utf8_;

@@ -26,6 +26,10 @@ class RoomWindow final : public MdiChild {
   const std::string& TranscriptText() const { return transcript_.Text(); }
   // What the transcript box shows, brought up to date first.
   std::string ShownTranscript() { return transcript_box_.ShownText(); }
+  // The style of a character of the transcript box (TranscriptBox::StyleAt).
+  TranscriptStyle TranscriptStyleAt(std::size_t index) { return transcript_box_.StyleAt(index); }
+  // The way the transcript shows its lines changed.
+  void ShowTranscriptAgain() { transcript_box_.LinesAdded(); }
   // Adds a line (parts without line breaks) to the transcript and the speaker to the people list.
   void AddLine(std::string_view speaker, std::string_view text);
   // Types the text into the chat input box and presses Enter, as a person does.

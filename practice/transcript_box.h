@@ -1,15 +1,20 @@
 #pragma once
-// A chat room's transcript box, its first "RICHCNTL". WM_GETTEXTLENGTH and WM_GETTEXT are answered
-// from the room's lines, whole, as the client's automation reads them, once the client lets the
-// read through (ClientEvents::OnTranscriptRead): as said or rendered, as the client answers reads
-// (ClientEvents::TranscriptReadsAs). What the box shows follows the lines at most every 100 ms, so
-// that a flood does not spend the room's time laying out text nobody can read that fast, and only
-// by what changed: new lines are appended at the end and dropped ones cut from the start, each line
-// as RoomTranscript::ShownLine shows it, rendered. The box is a plain multi-line edit control,
-// which cannot colour or set the face of a run of text: it shows the rendered text alone. Setting
-// the whole text again would lay out a full transcript anew for every line, a tenth of a second or
-// more under Wine.
+// A chat room's transcript box, its first "RICHCNTL": the system's rich-text control, which holds
+// the room's lines as the client shows them and answers reads (WM_GETTEXTLENGTH, WM_GETTEXT)
+// itself, its paragraphs ending in CR LF. A read first waits as long as the client lets it through
+// (ClientEvents::OnTranscriptRead: slow reads, a hang).
+//
+// A line is appended as a client does it: the selection put at the end, each run's format set on
+// it, the run's text replaced in; the speaker and the colon in bold, each run of the line in its
+// style (napwell::StyledRuns), or the line as said in plain text (ClientEvents::TranscriptReadsAs).
+// When the room drops its oldest line the box removes its first paragraph. Lines that come less
+// than 100 ms apart are appended together, so that a flood does not spend the room's time laying
+// out text nobody can read that fast; a read takes any lines still waiting first. A line longer
+// than 1000 bytes is shown cut (RoomTranscript::Shown): the control lays out one unbroken word of
+// tens of thousands of characters for seconds, answering nothing meanwhile.
 #include <windows.h>
+// After windows.h, which it needs.
+#include <richedit.h>
 
 #include <cstddef>
 #include <cstdint>
@@ -23,6 +28,14 @@
 
 namespace practice {
 
+struct TranscriptStyle {
+  std::string face;
+  long points = 0;
+  // "bold", "italic", "underline", "strike", "sub", "sup", "link", joined by commas; "-" for none.
+  std::string effects;
+  std::string colour;  // "RRGGBB", or "auto" for the system's
+};
+
 class TranscriptBox {
  public:
   TranscriptBox(const RoomTranscript& lines, ClientEvents& events)
@@ -31,27 +44,32 @@ class TranscriptBox {
   // Creates the box as the room's next child.
   void Create(HWND room, int id);
   HWND window() const { return box_; }
-  // The room's transcript has taken lines.
+  // The room's transcript has taken lines, or the way they are shown changed.
   void LinesAdded();
   // What the box shows, brought up to date first.
   std::string ShownText();
+  // The style of the character at `index` (the control's count, a paragraph end as one), as the
+  // control itself reports it.
+  TranscriptStyle StyleAt(std::size_t index);
 
  private:
   static LRESULT CALLBACK Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
-  // The text a read gets, converted once for all the reads until the lines or the setting change.
-  const std::wstring& AnswerText();
+  void ShowWaitingLines();
   void ShowNow();
-  void ReplaceShown(std::size_t from, std::size_t to, const std::wstring& text);
+  void ShowAgainFromTheStart(const ReadsAs& reads_as);
+  // Appends the line and returns its length in the control's characters, its paragraph end
+  // counted as one.
+  std::size_t Append(const ShownLine& line);
+  void AppendRun(const std::wstring& text, const CHARFORMAT2W& format);
+  void Remove(std::size_t from, std::size_t to);
 
   napwell::SubclassedWindow subclass_;
 
   const RoomTranscript& lines_;
   ClientEvents& events_;
   HWND box_ = nullptr;
-  std::wstring answer_text_;
-  ReadsAs answer_as_;
-  bool answer_stale_ = false;
+  ReadsAs shown_as_;
   bool refresh_pending_ = false;
   ULONGLONG last_shown_ms_ = 0;
   std::uint64_t shown_end_ = 0;            // the number of the line after the last one shown

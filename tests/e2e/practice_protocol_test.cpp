@@ -116,19 +116,38 @@ std::string Latin1ToUtf8(std::string_view latin1) {
   return utf8;
 }
 
+// A shown line as a read of the box returns it.
+std::string LineText(const ShownLine& line) {
+  std::string text = line.speaker + ":\t";
+  for (const napwell::StyledRun& run : line.runs) text += run.text;
+  return text + "\r\n";
+}
+
+constexpr ReadsAs kRendered{};
+constexpr ReadsAs kMarkup{ReadsAs::Mode::Markup, {}};
+
+std::string ShownText(const RoomTranscript& transcript, const ReadsAs& reads_as = kRendered) {
+  std::string text;
+  for (std::size_t index = 0; index < transcript.LineCount(); ++index) {
+    text += LineText(transcript.Shown(index, reads_as, 1000));
+  }
+  return text;
+}
+
 TEST(RoomTranscript, KeepsTheNewest250LinesOldestFirstAsSaidAndRendered) {
   RoomTranscript transcript(Latin1ToUtf8);
   for (int n = 1; n <= 260; ++n) transcript.Add("Bob", "<b>line " + std::to_string(n) + "</b>");
   EXPECT_EQ(transcript.LineCount(), 250u);
   EXPECT_TRUE(transcript.Text().starts_with("Bob:\t<b>line 11</b>\r\nBob:\t<b>line 12</b>\r\n"));
   EXPECT_TRUE(transcript.Text().ends_with("Bob:\t<b>line 260</b>\r\n"));
-  EXPECT_TRUE(transcript.RenderedText().starts_with("Bob:\tline 11\r\nBob:\tline 12\r\n"));
-  EXPECT_TRUE(transcript.RenderedText().ends_with("Bob:\tline 260\r\n"));
-  EXPECT_EQ(transcript.RenderedText().size(), transcript.Text().size() - 250 * 7);
+  EXPECT_TRUE(ShownText(transcript).starts_with("Bob:\tline 11\r\nBob:\tline 12\r\n"));
+  EXPECT_TRUE(ShownText(transcript).ends_with("Bob:\tline 260\r\n"));
+  EXPECT_EQ(ShownText(transcript).size(), transcript.Text().size() - 250 * 7);
+  EXPECT_EQ(ShownText(transcript, kMarkup), transcript.Text());
 }
 
-// Lines said in the room's code page, kept as said and rendered in UTF-8.
-TEST(RoomTranscript, EachLineIsRenderedFromTheRoomsCodePageIntoUtf8) {
+// Lines said in the room's code page, kept as said and shown in UTF-8, each run in its style.
+TEST(RoomTranscript, EachLineIsShownFromTheRoomsCodePageInUtf8RunByRun) {
   RoomTranscript transcript(Latin1ToUtf8);
   transcript.Add("Ren\xe9", "<font face=arial>caf\xe9 &amp; <i>tea</i>&#x263A;</font>");
   transcript.Add("Bob", "a < b, <3 &bogus; &#0;");
@@ -137,32 +156,35 @@ TEST(RoomTranscript, EachLineIsRenderedFromTheRoomsCodePageIntoUtf8) {
             "Ren\xe9:\t<font face=arial>caf\xe9 &amp; <i>tea</i>&#x263A;</font>\r\n"
             "Bob:\ta < b, <3 &bogus; &#0;\r\n"
             "Cy:\t<font color=#ff0000></font>\r\n");
-  const std::string rendered =
-      "Ren\xC3\xA9:\tcaf\xC3\xA9 & tea\xE2\x98\xBA\r\n"
-      "Bob:\ta < b, <3 &bogus; &#0;\r\n"
-      "Cy:\t\r\n";
-  EXPECT_EQ(transcript.RenderedText(), rendered);
-  EXPECT_EQ(
-      transcript.ShownLine(0, 1000) + transcript.ShownLine(1, 1000) + transcript.ShownLine(2, 1000),
-      rendered);
+  EXPECT_EQ(ShownText(transcript),
+            "Ren\xC3\xA9:\tcaf\xC3\xA9 & tea\xE2\x98\xBA\r\n"
+            "Bob:\ta < b, <3 &bogus; &#0;\r\n"
+            "Cy:\t\r\n");
+  const ShownLine first = transcript.Shown(0, kRendered, 1000);
+  ASSERT_EQ(first.runs.size(), 3u);
+  EXPECT_EQ(first.runs[0].style.face, "arial");
+  EXPECT_FALSE(first.runs[0].style.italic);
+  EXPECT_TRUE(first.runs[1].style.italic);
+  EXPECT_EQ(first.runs[1].text, "tea");
+  EXPECT_TRUE(transcript.Shown(2, kRendered, 1000).runs.empty());
+  const ShownLine as_said = transcript.Shown(0, kMarkup, 1000);
+  ASSERT_EQ(as_said.runs.size(), 1u);
+  EXPECT_EQ(as_said.runs[0].style, napwell::TextStyle{});
 }
 
-// Reads get the lines rendered as the client does, the speaker whole; the box keeps to the markup
-// module's reading.
-TEST(RoomTranscript, RendersEachLineAsTheClientDoesForReads) {
+// The box shows the lines rendered as the client does, the speaker whole.
+TEST(RoomTranscript, ShowsEachLineAsTheClientRendersIt) {
   RoomTranscript transcript(Latin1ToUtf8);
   transcript.Add("Ann  Lee", "a&nbsp;&nbsp;b    c&#9829;d");
   transcript.Add("Bob", "<b>short</b>");
-  const Rendering rendering{.no_break_space = true, .one_space = true, .cut_after = 7};
-  EXPECT_EQ(transcript.RenderedText(rendering),
+  const ReadsAs rendering{ReadsAs::Mode::Rendered,
+                          {.no_break_space = true, .one_space = true, .cut_after = 7}};
+  EXPECT_EQ(ShownText(transcript, rendering),
             "Ann  Lee:\ta\xC2\xA0\xC2\xA0"
             "b c\xE2\x99\xA5\r\nBob:\tshort\r\n");
-  EXPECT_EQ(transcript.RenderedText(),
+  EXPECT_EQ(ShownText(transcript),
             "Ann  Lee:\ta  b    c\xE2\x99\xA5"
             "d\r\nBob:\tshort\r\n");
-  EXPECT_EQ(transcript.ShownLine(0, 1000),
-            "Ann  Lee:\ta  b    c\xE2\x99\xA5"
-            "d\r\n");
 }
 
 struct ShownLineCase {
@@ -177,8 +199,9 @@ TEST(RoomTranscript, ShownLinesAreRenderedThenCutAtTheLimitOnACharactersStart) {
       {"under the limit", "12345", 10, "Bob:\t12345\r\n"},
       {"cut", "12345", 9, "Bob:\t1234...\r\n"},
       {"markup past the limit, its text under it", "<b><i><u>12345</u></i></b>", 10,
-       "Bob:\t12345\r\n"},
-      {"rendered text past the limit", "<b>12345</b>", 9, "Bob:\t1234...\r\n"},
+       "Bob:\t<b>12345\r\n"},
+      {"rendered text past the limit", "<b>12345</b>", 9, "Bob:\t<b>1234...\r\n"},
+      {"a cut in a later run", "12<b>345</b>", 9, "Bob:\t12<b>34...\r\n"},
       // "ab\xC3\xA9" in UTF-8: a cut after 8 bytes would split the character.
       {"a two-byte character at the cut", "ab\xe9", 8, "Bob:\tab...\r\n"},
       {"a two-byte character just before the cut", "ab\xe9", 9, "Bob:\tab\xC3\xA9\r\n"},
@@ -188,7 +211,12 @@ TEST(RoomTranscript, ShownLinesAreRenderedThenCutAtTheLimitOnACharactersStart) {
   for (const ShownLineCase& c : cases) {
     RoomTranscript transcript(Latin1ToUtf8);
     transcript.Add("Bob", c.text);
-    EXPECT_EQ(transcript.ShownLine(0, c.limit), c.shown) << c.name;
+    const ShownLine line = transcript.Shown(0, kRendered, c.limit);
+    std::string shown = line.speaker + ":\t";
+    for (const napwell::StyledRun& run : line.runs) {
+      shown += run.style.bold ? "<b>" + run.text : run.text;
+    }
+    EXPECT_EQ(shown + "\r\n", c.shown) << c.name;
     EXPECT_EQ(transcript.Text(), "Bob:\t" + c.text + "\r\n") << c.name << ": kept whole";
   }
 }
@@ -199,8 +227,8 @@ TEST(RoomTranscript, LinesAreNumberedSoThatADisplayFindsTheNewOnesAndTheDroppedO
   for (int n = 1; n <= 260; ++n) transcript.Add("Bob", std::to_string(n));
   EXPECT_EQ(transcript.AddedCount(), 260u);
   EXPECT_EQ(transcript.AddedCount() - transcript.LineCount(), 10u);
-  EXPECT_EQ(transcript.ShownLine(0, 1000), "Bob:\t11\r\n");
-  EXPECT_EQ(transcript.ShownLine(249, 1000), "Bob:\t260\r\n");
+  EXPECT_EQ(LineText(transcript.Shown(0, kRendered, 1000)), "Bob:\t11\r\n");
+  EXPECT_EQ(LineText(transcript.Shown(249, kRendered, 1000)), "Bob:\t260\r\n");
 }
 
 TEST(RoomTranscript, LineBreaksAreRemovedFromWhatIsSaid) {
@@ -586,6 +614,7 @@ TEST(Rendering, NoBreakSpacesJoinedSpacesAndACutAsAClientShowsThem) {
        {.no_break_space = true},
        "x"},
       {"runs of spaces as one", "  a   b &#32; c ", {.one_space = true}, " a b c "},
+      {"spaces as one across runs", "a <b> <i> b</i></b>", {.one_space = true}, "a b"},
       {"no-break spaces are no run",
        "a &nbsp; &nbsp;b",
        {.no_break_space = true, .one_space = true},
@@ -595,6 +624,7 @@ TEST(Rendering, NoBreakSpacesJoinedSpacesAndACutAsAClientShowsThem) {
        {.cut_after = 3},
        heart + heart + "a"},
       {"a text as long as the cut", "abc", {.cut_after = 3}, "abc"},
+      {"a cut in a later run", "<b>ab</b>cd<i>e</i>", {.cut_after = 3}, "abc"},
       {"a shorter text", "ab", {.cut_after = 3}, "ab"},
       {"cut after the spaces are joined", "a     bcd", {.one_space = true, .cut_after = 3}, "a b"},
       {"everything",

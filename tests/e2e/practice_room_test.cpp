@@ -91,9 +91,11 @@ class Lines {
   std::vector<std::string> lines_;
 };
 
-TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
+// Reads are answered by the rich-text control itself: what it shows, each paragraph ending in CR
+// LF, long lines cut as the box shows them; the transcript command keeps the lines whole.
+TEST_F(PracticeRoom, ReadsGetWhatTheBoxShowsTheNewest250LinesWithLongOnesCut) {
   Lines lines;
-  const std::string prefix(120, 'p');  // 250 lines of it pass the edit control's first limit
+  const std::string prefix(120, 'p');  // 250 lines of it pass the control's default limit
   const auto flood = [&](int count) {
     ASSERT_TRUE(room_->Command("flood " + std::to_string(count) + " Bob " + prefix));
     ASSERT_TRUE(room_->WaitFor("flooded", {std::to_string(count)}));
@@ -111,7 +113,7 @@ TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
   // answers one ANSI WM_GETTEXT from another process with two.)
   const std::optional<e2e::TranscriptReads> before = room_->ReadsAnswered();
   ASSERT_TRUE(before);
-  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250Shown());
   const std::optional<e2e::TranscriptReads> after = room_->ReadsAnswered();
   ASSERT_TRUE(after);
   EXPECT_EQ(after->lengths, before->lengths + 1);
@@ -121,32 +123,83 @@ TEST_F(PracticeRoom, TheBoxShowsTheNewest250LinesCutWhileReadsGetThemWhole) {
   say("Ann", std::string(2000, 'y'));
   say("Cy", "after the long one");
   EXPECT_EQ(room_->Shown(), lines.Newest250Shown());
-  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250());
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, lines.Newest250Shown());
   EXPECT_EQ(room_->Transcript(), lines.Newest250());
 }
 
-// A line with the client's markup, a character of the room's code page (Windows-1252's 0x9B is
-// "›") and entities, as said and as a person sees it, in the room's code page.
+// The 251st line takes the first paragraph out of the control, and nothing else.
+TEST_F(PracticeRoom, TheTwoHundredAndFiftyFirstLineRemovesTheFirst) {
+  ASSERT_TRUE(room_->Command("flood 250 Bob <b>line</b>"));
+  ASSERT_TRUE(room_->WaitFor("flooded", {"250"}));
+  std::string shown;
+  for (int n = 1; n <= 250; ++n) shown += "Bob:\tline" + std::to_string(n) + "\r\n";
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, shown);
+  ASSERT_TRUE(room_->Command("say Cy <i>two hundred and fifty-first</i>"));
+  shown = shown.substr(shown.find("\r\n") + 2) + "Cy:\ttwo hundred and fifty-first\r\n";
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, shown);
+  EXPECT_TRUE(shown.starts_with("Bob:\tline2\r\n"));
+}
+
 const std::string kMarkup =
     "<font color=#000000 face=arial><sub>'</sub>-<sup>\x9b</sup> caf&#233; &amp; tea</font>";
 const std::string kRendered = "'-\x9b caf\xe9 & tea";
 
-TEST_F(PracticeRoom, ReadsGetTheLinesAsSaidOrRenderedAsSetWhileTheBoxShowsThemRendered) {
+TEST_F(PracticeRoom, ReadsGetTheLinesRenderedByDefaultOrAsSaidAsSet) {
   ASSERT_TRUE(room_->Command("say Ann " + practice::EscapeBytes(kMarkup)));
   ASSERT_TRUE(room_->Command("say Bob plain"));
   const std::string said = "Ann:\t" + kMarkup + "\r\nBob:\tplain\r\n";
   const std::string rendered = "Ann:\t" + kRendered + "\r\nBob:\tplain\r\n";
-  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, said) << "as said by default";
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered) << "rendered by default";
   EXPECT_EQ(room_->Shown(), rendered);
-
-  ASSERT_TRUE(room_->SetReadsAs("rendered"));
-  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered);
-  EXPECT_EQ(room_->Shown(), rendered);
-  EXPECT_EQ(room_->Transcript(), said) << "the transcript command keeps to the lines as said";
 
   ASSERT_TRUE(room_->SetReadsAs("markup"));
   EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, said)
-      << "with no line said since, the setting alone changes the answer";
+      << "with no line said since, the setting alone changes what the box holds";
+  EXPECT_EQ(room_->Shown(), said);
+  EXPECT_EQ(room_->Transcript(), said) << "the transcript command keeps to the lines as said";
+
+  ASSERT_TRUE(room_->SetReadsAs("rendered"));
+  EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, rendered);
+}
+
+// The transcript is the system's rich-text control under the client's class name, and each run
+// shows in its style, as the control itself reports it at the run's characters.
+TEST_F(PracticeRoom, TheTranscriptIsARichTextControlShowingEachRunInItsStyle) {
+  EXPECT_NE(Probe({"textmode"}), "0") << "an edit control answers EM_GETTEXTMODE with 0";
+  const std::string markup =
+      "n<b>B</b><font color=#ff0000>R</font><font face=\"Courier New\">C</font>"
+      "<sub>s</sub><sup>S</sup><i>I</i><u>U</u><font size=5>Z</font><a href=\"http://x\">L</a>";
+  ASSERT_TRUE(room_->Command("say Ann " + practice::EscapeBytes(markup)));
+  ASSERT_EQ(ReadTranscript(std::chrono::seconds(10)).text, "Ann:\tnBRCsSIUZL\r\n");
+  const struct {
+    std::size_t index;
+    const char* face;
+    const char* points;
+    const char* effects;
+    const char* colour;
+  } cases[] = {
+      {0, "Arial", "10", "bold", "auto"},  // the speaker
+      {3, "Arial", "10", "bold", "auto"},  // its colon
+      {5, "Arial", "10", "-", "auto"},     // plain text
+      {6, "Arial", "10", "bold", "auto"},
+      {7, "Arial", "10", "-", "FF0000"},
+      {8, "Courier New", "10", "-", "auto"},
+      {9, "Arial", "10", "sub", "auto"},
+      {10, "Arial", "10", "sup", "auto"},
+      {11, "Arial", "10", "italic", "auto"},
+      {12, "Arial", "10", "underline", "auto"},
+      {13, "Arial", "18", "-", "auto"},
+      {14, "Arial", "10", "underline,link", "0000FF"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(room_->Command("styleat " + std::to_string(c.index)));
+    const std::optional<e2e::Event> style = room_->WaitFor("style", {"Lobby"});
+    ASSERT_TRUE(style) << c.index;
+    EXPECT_EQ(style->Field("face"), c.face) << c.index;
+    EXPECT_EQ(style->Field("points"), c.points) << c.index;
+    EXPECT_EQ(style->Field("effects"), c.effects) << c.index;
+    EXPECT_EQ(style->Field("colour"), c.colour) << c.index;
+  }
 }
 
 // What a rendering client may do to a line, as an ANSI read gets it (code page 1252): "&nbsp;"

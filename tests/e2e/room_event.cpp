@@ -30,6 +30,7 @@ const std::map<std::string, FieldNames, std::less<>>& FieldNamesByKind() {
       {"flooded", {"count"}},
       {"transcript", {"room", "text"}},
       {"shown", {"room", "text"}},
+      {"style", {"room", "index", "face", "points", "effects", "colour"}},
       {"reads", {"lengths", "texts"}},
       {"hung", {"seconds"}},
       {"unhung", {}},

@@ -4,6 +4,9 @@
 //   TEXT         SendChatLine client_probe transcript       prints "transcript TEXT": the room's
 //   first RICHCNTL read by message,
 //                                 or "unanswered " when it did not answer in time
+//   client_probe textmode         prints "textmode MODE": the room's first RICHCNTL's answer to
+//                                 EM_GETTEXTMODE, which only a rich-text control gives (an edit
+//                                 control answers 0)
 //   client_probe keyword TEXT     EnterKeyword
 //   client_probe im NAME TEXT     SendInstantMessage
 //   client_probe imsoff | imson   SetInstantMessagesOff / SetInstantMessagesOn
@@ -12,6 +15,8 @@
 #include <fcntl.h>
 #include <io.h>
 #include <windows.h>
+// After windows.h, which it needs.
+#include <richedit.h>
 
 #include <cstdio>
 #include <optional>
@@ -34,7 +39,7 @@ void Print(const std::string& what, const std::string& text) {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: client_probe room|name|transcript|imsoff|imson\n"
+               "usage: client_probe room|name|transcript|textmode|imsoff|imson\n"
                "       client_probe say TEXT | keyword TEXT | im NAME TEXT\n");
   return 2;
 }
@@ -65,6 +70,13 @@ int wmain(int argc, wchar_t** argv) {
     const napwell::WindowHandle transcript = ops.FindWindowExA(room, 0, "RICHCNTL", std::nullopt);
     const std::optional<std::string> text = ops.ReadTextByMessage(transcript);
     Print(text ? "transcript" : "unanswered", text.value_or(""));
+  } else if (operation == "textmode" && args.size() == 1) {
+    const napwell::WindowHandle room = napwell::LocateChatRoom(ops);
+    const napwell::WindowHandle transcript = ops.FindWindowExA(room, 0, "RICHCNTL", std::nullopt);
+    DWORD_PTR mode = 0;
+    SendMessageTimeoutW(reinterpret_cast<HWND>(transcript), EM_GETTEXTMODE, 0, 0, SMTO_ABORTIFHUNG,
+                        5000, &mode);
+    Print("textmode", std::to_string(mode));
   } else if (operation == "say" && args.size() == 2) {
     napwell::SendChatLine(ops, args[1]);
   } else if (operation == "keyword" && args.size() == 2) {
