@@ -1,10 +1,10 @@
-#include "practice/transcript_box.h"
+#include "practice/win32/transcript_box.h"
 
 #include <algorithm>
 
 #include "base/win32/text_conversion.h"
-#include "practice/client_controls.h"
-#include "practice/win32_text.h"
+#include "practice/win32/client_controls.h"
+#include "practice/win32/win32_text.h"
 
 namespace practice {
 namespace {

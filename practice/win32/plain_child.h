@@ -1,8 +1,8 @@
 #pragma once
 // An MDI child with a caption and nothing in it: any of the client's other windows (a mail, a page,
 // "Welcome, new members") as napwell's lookups meet them among the rooms.
-#include "practice/client_events.h"
-#include "practice/mdi_child.h"
+#include "practice/win32/client_events.h"
+#include "practice/win32/mdi_child.h"
 
 namespace practice {
 

@@ -4,8 +4,8 @@
 // time, a delay apart, as a slow client makes them.
 #include <string>
 
-#include "practice/client_events.h"
-#include "practice/mdi_child.h"
+#include "practice/win32/client_events.h"
+#include "practice/win32/mdi_child.h"
 
 namespace practice {
 

@@ -1,4 +1,4 @@
-#include "practice/stdin_reader.h"
+#include "practice/win32/stdin_reader.h"
 
 #include <iostream>
 #include <string>

@@ -1,6 +1,6 @@
-#include "practice/welcome_window.h"
+#include "practice/win32/welcome_window.h"
 
-#include "practice/client_controls.h"
+#include "practice/win32/client_controls.h"
 
 namespace practice {
 

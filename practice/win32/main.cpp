@@ -4,11 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "practice/event_output.h"
 #include "practice/options.h"
-#include "practice/practice_room.h"
-#include "practice/stdin_reader.h"
-#include "practice/win32_text.h"
+#include "practice/win32/event_output.h"
+#include "practice/win32/practice_room.h"
+#include "practice/win32/stdin_reader.h"
+#include "practice/win32/win32_text.h"
 
 int main(int argc, char** argv) {
   SetProcessDPIAware();

@@ -1,8 +1,8 @@
-#include "practice/room_window.h"
+#include "practice/win32/room_window.h"
 
 #include "base/win32/text_conversion.h"
-#include "practice/client_controls.h"
-#include "practice/win32_text.h"
+#include "practice/win32/client_controls.h"
+#include "practice/win32/win32_text.h"
 
 namespace practice {
 namespace {

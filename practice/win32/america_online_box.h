@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "practice/client_events.h"
+#include "practice/win32/client_events.h"
 
 namespace practice {
 

@@ -1,7 +1,7 @@
-#include "practice/mdi_child.h"
+#include "practice/win32/mdi_child.h"
 
 #include "base/win32/window_object.h"
-#include "practice/window_class.h"
+#include "practice/win32/window_class.h"
 
 namespace practice {
 

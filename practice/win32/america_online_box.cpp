@@ -1,4 +1,4 @@
-#include "practice/america_online_box.h"
+#include "practice/win32/america_online_box.h"
 
 #include <string_view>
 #include <vector>

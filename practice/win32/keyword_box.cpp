@@ -1,8 +1,8 @@
-#include "practice/keyword_box.h"
+#include "practice/win32/keyword_box.h"
 
 #include <string>
 
-#include "practice/client_controls.h"
+#include "practice/win32/client_controls.h"
 
 namespace practice {
 namespace {

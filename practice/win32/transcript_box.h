@@ -17,9 +17,9 @@
 #include <string>
 
 #include "base/win32/window_object.h"
-#include "practice/client_events.h"
 #include "practice/reads_as.h"
 #include "practice/room_transcript.h"
+#include "practice/win32/client_events.h"
 
 namespace practice {
 

@@ -51,12 +51,12 @@
 #include <chrono>
 #include <sstream>
 
-#include "practice/event_output.h"
-#include "practice/im_window.h"
-#include "practice/practice_room.h"
 #include "practice/reads_as.h"
-#include "practice/room_window.h"
-#include "practice/window_list.h"
+#include "practice/win32/event_output.h"
+#include "practice/win32/im_window.h"
+#include "practice/win32/practice_room.h"
+#include "practice/win32/room_window.h"
+#include "practice/win32/window_list.h"
 
 namespace practice {
 namespace {

@@ -1,4 +1,4 @@
-#include "practice/practice_room.h"
+#include "practice/win32/practice_room.h"
 #include "base/win32/text_conversion.h"
 #include "base/win32/window_object.h"
 
@@ -6,20 +6,20 @@
 #include <chrono>
 #include <memory>
 
-#include "practice/america_online_box.h"
-#include "practice/client_controls.h"
-#include "practice/event_output.h"
-#include "practice/im_window.h"
-#include "practice/keyword_box.h"
 #include "practice/keywords.h"
-#include "practice/mdi_child.h"
-#include "practice/plain_child.h"
 #include "practice/room_transcript.h"
-#include "practice/room_window.h"
-#include "practice/stdin_reader.h"
-#include "practice/welcome_window.h"
-#include "practice/win32_text.h"
-#include "practice/window_class.h"
+#include "practice/win32/america_online_box.h"
+#include "practice/win32/client_controls.h"
+#include "practice/win32/event_output.h"
+#include "practice/win32/im_window.h"
+#include "practice/win32/keyword_box.h"
+#include "practice/win32/mdi_child.h"
+#include "practice/win32/plain_child.h"
+#include "practice/win32/room_window.h"
+#include "practice/win32/stdin_reader.h"
+#include "practice/win32/welcome_window.h"
+#include "practice/win32/win32_text.h"
+#include "practice/win32/window_class.h"
 
 namespace practice {
 namespace {

@@ -2,8 +2,8 @@
 // The window that signing on opens, captioned "Welcome, NAME!".
 #include <string>
 
-#include "practice/client_events.h"
-#include "practice/mdi_child.h"
+#include "practice/win32/client_events.h"
+#include "practice/win32/mdi_child.h"
 
 namespace practice {
 

@@ -1,8 +1,8 @@
-#include "practice/side_panel.h"
+#include "practice/win32/side_panel.h"
 
-#include "practice/client_controls.h"
-#include "practice/win32_text.h"
-#include "practice/window_class.h"
+#include "practice/win32/client_controls.h"
+#include "practice/win32/win32_text.h"
+#include "practice/win32/window_class.h"
 
 namespace practice {
 namespace {

@@ -1,4 +1,4 @@
-#include "practice/event_output.h"
+#include "practice/win32/event_output.h"
 
 #include <fcntl.h>
 #include <io.h>

@@ -1,4 +1,4 @@
-#include "practice/win32_text.h"
+#include "practice/win32/win32_text.h"
 
 #include <cstdint>
 

@@ -1,8 +1,8 @@
-#include "practice/client_controls.h"
+#include "practice/win32/client_controls.h"
 
 #include <string>
 
-#include "practice/window_class.h"
+#include "practice/win32/window_class.h"
 
 namespace practice {
 namespace {

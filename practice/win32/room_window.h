@@ -7,10 +7,10 @@
 #include <string_view>
 
 #include "base/win32/text_conversion.h"
-#include "practice/client_events.h"
-#include "practice/mdi_child.h"
 #include "practice/room_transcript.h"
-#include "practice/transcript_box.h"
+#include "practice/win32/client_events.h"
+#include "practice/win32/mdi_child.h"
+#include "practice/win32/transcript_box.h"
 
 namespace practice {
 

@@ -11,7 +11,6 @@
 #include <string>
 #include <vector>
 
-#include "practice/client_events.h"
 #include "practice/command.h"
 #include "practice/faults.h"
 #include "practice/flood.h"
@@ -19,7 +18,8 @@
 #include "practice/network_commands.h"
 #include "practice/options.h"
 #include "practice/reads_as.h"
-#include "practice/side_panel.h"
+#include "practice/win32/client_events.h"
+#include "practice/win32/side_panel.h"
 
 namespace practice {
 

@@ -1,4 +1,4 @@
-#include "practice/window_list.h"
+#include "practice/win32/window_list.h"
 
 #include <windows.h>
 
@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "base/win32/text_conversion.h"
-#include "practice/event_output.h"
-#include "practice/win32_text.h"
+#include "practice/win32/event_output.h"
+#include "practice/win32/win32_text.h"
 
 namespace practice {
 namespace {

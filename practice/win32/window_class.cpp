@@ -1,4 +1,4 @@
-#include "practice/window_class.h"
+#include "practice/win32/window_class.h"
 
 namespace practice {
 
