@@ -13,7 +13,7 @@
 //   --hang SECONDS[,AFTER]    "hang SECONDS [AFTER]"
 // what its transcripts answer to a read (reads_as.h)
 //   --reads-as markup|rendered[,WORD...]
-//                             "readsas markup|rendered [WORD...]" (default markup), e.g.
+//                             "readsas markup|rendered [WORD...]" (default rendered), e.g.
 //                             "--reads-as rendered,nbsp,cut,60" for "readsas rendered nbsp cut 60"
 // and its faults (faults.h)
 //   --fault NAME[,VALUE...]   "fault NAME [VALUE...]", e.g. "--fault enter-late,2500"; may be

@@ -15,12 +15,16 @@ std::optional<std::size_t> PositiveNumber(const std::string& text) {
 }  // namespace
 
 std::optional<ReadsAs> ParseReadsAs(const std::vector<std::string>& args) {
-  if (args.size() == 1 && args[0] == "markup") return ReadsAs{ReadsAs::Mode::Markup, {}};
-  if (args.empty() || args[0] != "rendered") return std::nullopt;
-  ReadsAs reads_as{ReadsAs::Mode::Rendered, {}};
+  if (args.empty() || (args[0] != "markup" && args[0] != "rendered")) return std::nullopt;
+  const bool markup = args[0] == "markup";
+  ReadsAs reads_as{markup ? ReadsAs::Mode::Markup : ReadsAs::Mode::Rendered, {}};
   Rendering& rendering = reads_as.rendering;
   for (std::size_t i = 1; i < args.size(); ++i) {
-    if (args[i] == "nbsp" && !rendering.no_break_space) {
+    if (args[i] == "whole" && !reads_as.whole_lines) {
+      reads_as.whole_lines = true;
+    } else if (markup) {
+      return std::nullopt;
+    } else if (args[i] == "nbsp" && !rendering.no_break_space) {
       rendering.no_break_space = true;
     } else if (args[i] == "onespace" && !rendering.one_space) {
       rendering.one_space = true;

@@ -11,6 +11,10 @@
 //                        cut N     TEXT shows its first N characters only (N from 1)
 //   readsas markup     the lines as said, "NAME:\tTEXT\r\n" with the client's markup in TEXT, in
 //                      plain text, as a client that shows no styles would
+// Either may end in "whole": a line longer than 1000 bytes is then shown whole, not cut (see
+// RoomTranscript::Shown). The rich-text control takes seconds to lay out one unbroken word of tens
+// of thousands of characters, and answers nothing meanwhile; long lines of words it lays out at
+// once.
 // The "transcript" command always replies with the lines as said. A read in the ANSI code page
 // (WM_GETTEXT sent as ANSI) gets a character the code page lacks as "?", as Windows converts it.
 #include <optional>
@@ -25,6 +29,7 @@ struct ReadsAs {
   enum class Mode { Markup, Rendered };
   Mode mode = Mode::Rendered;
   Rendering rendering;  // when rendered
+  bool whole_lines = false;
   friend bool operator==(const ReadsAs&, const ReadsAs&) = default;
 };
 

@@ -55,9 +55,20 @@ ShownLine RoomTranscript::Shown(std::size_t index, const ReadsAs& reads_as,
     }
     std::size_t cut = budget;
     while (cut > 0 && ContinuesACharacter(text[cut])) --cut;
-    text.resize(cut);
-    text += "...";
-    shown.runs.resize(at + 1);
+    if (reads_as.whole_lines) {
+      napwell::StyledRun rest{text.substr(cut), {}};
+      for (std::size_t later = at + 1; later < shown.runs.size(); ++later) {
+        rest.text += shown.runs[later].text;
+      }
+      std::replace(rest.text.begin(), rest.text.end(), '\0', ' ');
+      text.resize(cut);
+      shown.runs.resize(at + 1);
+      shown.runs.push_back(std::move(rest));
+    } else {
+      text.resize(cut);
+      text += "...";
+      shown.runs.resize(at + 1);
+    }
     break;
   }
   return shown;

@@ -38,8 +38,9 @@ class RoomTranscript {
   // Kept line `index` (0 is the oldest kept) as a box shows it: its text as said, markup and
   // all, in one plain run, or rendered as `reads_as` says; the whole line ("NAME:\tTEXT") cut
   // after at most max_line_bytes bytes (at the start of a character) and marked "...", since
-  // laying out one line of many kilobytes takes a rich-text control seconds; a NUL, which ends the
-  // text a control is given, shows as a space.
+  // laying out one line of many kilobytes takes a rich-text control seconds. With whole lines,
+  // the text past that point is not cut but kept plain, in one run, since every run appended
+  // lays out its line anew. A NUL, which ends the text a control is given, shows as a space.
   ShownLine Shown(std::size_t index, const ReadsAs& reads_as, std::size_t max_line_bytes) const;
   std::size_t LineCount() const { return lines_.size(); }
   // Every line ever added: the kept ones are those numbered from AddedCount() - LineCount() on.

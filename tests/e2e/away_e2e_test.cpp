@@ -154,15 +154,17 @@ TEST_F(AwayLog, ListsTheLinesThatCalledTheOwnerWhenIdlingStops) {
 }
 
 // A calling line of 64 KiB, with markup: the window shows it at once after the stop, cut to a
-// thousand characters as displayed, the last of them "…" (the window's text read as UTF-8).
+// thousand characters as displayed, the last of them "…" (the window's text read as UTF-8). The
+// room shows the line whole (it is of words, which its rich-text control lays out at once).
 TEST_F(AwayLog, ShowsACallingLineOfSixtyFourKibibytesCutAtOnce) {
-  // In the room's code page (Windows-1252), displayed "z&é": three characters.
-  const std::string piece = "<b>z</b>&amp;\xE9";
+  ASSERT_TRUE(room_->SetReadsAs("rendered whole"));
+  // In the room's code page (Windows-1252), displayed "z&é ": four characters.
+  const std::string piece = "<b>z</b>&amp;\xE9 ";
   std::string line = "tarvish ";
   while (line.size() + piece.size() <= 64 * 1024) line += piece;
-  std::string displayed_cut = "tarvish ";  // 8 characters, then 330 pieces and a "z": 999
-  for (int i = 0; i < 330; ++i) displayed_cut += "z&\xC3\xA9";
-  displayed_cut += "z\xE2\x80\xA6";
+  std::string displayed_cut = "tarvish ";  // 8 characters, then 247 pieces and "z&é": 999
+  for (int i = 0; i < 247; ++i) displayed_cut += "z&\xC3\xA9 ";
+  displayed_cut += "z&\xC3\xA9\xE2\x80\xA6";
 
   OwnerSays("startidle");
   ExpectNapwellSays(kStartedPair);

@@ -38,7 +38,9 @@ class ChatCommands : public e2e::NapwellInRoom {
   }
 };
 
+// Byte for byte as typed, markup and all, on a client whose reads return the lines as said.
 TEST_F(ChatCommands, SetasciiTakesEverythingBehindItsSpaceAndResetasciiBringsTheDefaultBack) {
+  ASSERT_TRUE(room_->SetReadsAs("markup"));
   struct Case {
     const char* typed;
     std::string ascii;
@@ -60,6 +62,13 @@ TEST_F(ChatCommands, SetasciiTakesEverythingBehindItsSpaceAndResetasciiBringsThe
   OwnerSays("resetascii and the rest");
   ExpectNapwellSays({Announcement(" napwell by tarvish, reset ascii.")});
   ExpectAdvWith(std::string(e2e::kDefaultAscii));
+}
+
+// On a client that shows lines rendered, the ascii is what the owner's line shows.
+TEST_F(ChatCommands, SetasciiOnARenderingClientTakesTheLineAsItShows) {
+  OwnerSays("setascii <b>x</b> &amp; ~");
+  ExpectNapwellSays({Announcement(" napwell by tarvish, ascii set.", "x & ~")});
+  ExpectAdvWith("x & ~");
 }
 
 TEST_F(ChatCommands, MinimizeMinimizesTheMainWindowAndLeavesTheCommandsWindowAlone) {

@@ -64,7 +64,8 @@ const WindowNode* FirstChild(const WindowNode* window, const std::string& class_
 class ClientWindowInterface : public ::testing::Test {
  protected:
   void SetUp() override {
-    room_ = &session_.StartPracticeRoom();
+    // Reads return the lines as said, so that each byte that reached the room shows in them.
+    room_ = &session_.StartPracticeRoom({"--reads-as", "markup"});
     ASSERT_TRUE(room_->Command("open Lobby"));
     ASSERT_TRUE(room_->Command("signon Tarvish"));
   }

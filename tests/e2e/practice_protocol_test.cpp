@@ -221,6 +221,20 @@ TEST(RoomTranscript, ShownLinesAreRenderedThenCutAtTheLimitOnACharactersStart) {
   }
 }
 
+TEST(RoomTranscript, WholeLinesKeepTheirTextPastTheLimitInOnePlainRun) {
+  RoomTranscript transcript(Latin1ToUtf8);
+  transcript.Add("Bob", "12<b>345</b><i>6&amp;7</i>");
+  ReadsAs whole;
+  whole.whole_lines = true;
+  const ShownLine line = transcript.Shown(0, whole, 8);  // "Bob:\t" and three bytes
+  ASSERT_EQ(line.runs.size(), 3u);
+  EXPECT_EQ(line.runs[0].text, "12");
+  EXPECT_EQ(line.runs[1].text, "3");
+  EXPECT_TRUE(line.runs[1].style.bold);
+  EXPECT_EQ(line.runs[2].text, "456&7");
+  EXPECT_EQ(line.runs[2].style, napwell::TextStyle{});
+}
+
 TEST(RoomTranscript, LinesAreNumberedSoThatADisplayFindsTheNewOnesAndTheDroppedOnes) {
   RoomTranscript transcript(Latin1ToUtf8);
   EXPECT_EQ(transcript.AddedCount(), 0u);

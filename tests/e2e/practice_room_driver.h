@@ -1,6 +1,6 @@
 #pragma once
 // The practice room seen from a test: commands go to its standard input, and its standard output
-// is read on a thread into a list of events (see practice/practice_commands.cpp for both protocols
+// is read on a thread into a list of events (see practice/command_table.h for both protocols
 // and room_event.h for reading an event's fields by name). Waits look for the next matching event
 // after the one the previous wait returned, so a test reads the events in order and none is
 // missed. A line that does not parse comes as an event of kind "unreadable".

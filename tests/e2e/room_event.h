@@ -1,7 +1,7 @@
 #pragma once
 // One event line of the practice room's standard output, read: its kind and its fields, which a
 // test reads by name (the names of each kind are those of the event list in
-// practice/practice_commands.cpp). Asking an event for a field its kind does not have, or that its
+// practice/command_table.h). Asking an event for a field its kind does not have, or that its
 // line lacks, throws std::logic_error naming the kind, the field and the line, so the test fails
 // there and says why.
 #include <string>

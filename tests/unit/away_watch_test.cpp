@@ -9,7 +9,7 @@
 #include <variant>
 #include <vector>
 
-#include "fakes/core_fakes.h"
+#include "tests/unit/fakes/core_fakes.h"
 
 namespace napwell {
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/announcement_start.h"
-#include "fakes/core_fakes.h"
+#include "tests/unit/fakes/announcement_start.h"
+#include "tests/unit/fakes/core_fakes.h"
 
 namespace napwell {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "fakes/core_fakes.h"
+#include "tests/unit/fakes/core_fakes.h"
 
 namespace napwell {
 namespace {

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "core/linker.h"
-#include "fakes/announcement_start.h"
-#include "fakes/core_fakes.h"
+#include "tests/unit/fakes/announcement_start.h"
+#include "tests/unit/fakes/core_fakes.h"
 
 namespace napwell {
 namespace {
