@@ -2,6 +2,7 @@
 
 #include <richedit.h>
 
+#include <algorithm>
 #include <string>
 
 #include "practice/win32/window_class.h"
@@ -10,6 +11,7 @@ namespace practice {
 namespace {
 
 WNDPROC rich_edit_proc = nullptr;
+WNDPROC edit_proc = nullptr;
 
 // The largest text a RICHCNTL takes: the system's default, 32,767 characters, would stop a
 // transcript filling up and a long line typed in.
@@ -24,26 +26,32 @@ bool IsSingleLine(HWND control) {
   return (GetWindowLongPtrW(control, GWL_STYLE) & ES_MULTILINE) == 0;
 }
 
-// A single-line RICHCNTL is a chat input: line breaks never enter it, and Enter says its text.
+// A multi-line RICHCNTL (a transcript, an instant message's text) is the system's rich-text
+// control. A single-line one is a chat input: line breaks never enter it, Enter says its text,
+// and it is the system's edit control, since the rich-text control takes seconds to take a line
+// of tens of thousands of characters under Wine, where a client's input box takes it at once.
+// Each keeps its state in the window's extra bytes, which the class gives room for both.
 LRESULT CALLBACK RichTextProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (message == WM_CREATE) {
+  if (!IsSingleLine(window)) {
+    if (message != WM_CREATE)
+      return CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
     const LRESULT created = CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
     if (created != -1) {
       CallWindowProcW(rich_edit_proc, window, EM_EXLIMITTEXT, 0, kMostRichTextCharacters);
     }
     return created;
   }
-  if (message == WM_SETTEXT && lparam != 0 && IsSingleLine(window)) {
+  if (message == WM_SETTEXT && lparam != 0) {
     std::wstring text(reinterpret_cast<const wchar_t*>(lparam));
     std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
-    return CallWindowProcW(rich_edit_proc, window, message, wparam,
+    return CallWindowProcW(edit_proc, window, message, wparam,
                            reinterpret_cast<LPARAM>(text.c_str()));
   }
-  if (message == WM_CHAR && wparam == '\r' && IsSingleLine(window)) {
+  if (message == WM_CHAR && wparam == '\r') {
     NotifyParent(window, kEnterPressed);
     return 0;
   }
-  return CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
+  return CallWindowProcW(edit_proc, window, message, wparam, lparam);
 }
 
 void PaintIcon(HWND icon) {
@@ -106,10 +114,11 @@ LRESULT CALLBACK ContainerProc(HWND window, UINT message, WPARAM wparam, LPARAM 
 // A system class under another name; when a proc is given it takes the system one's place and
 // passes on to it. Returns the system class's proc.
 WNDPROC Superclass(HINSTANCE instance, HINSTANCE base_module, const wchar_t* base,
-                   const wchar_t* name, WNDPROC proc = nullptr) {
+                   const wchar_t* name, WNDPROC proc = nullptr, int least_extra_bytes = 0) {
   WNDCLASSEXW info{};
   info.cbSize = sizeof info;
   GetClassInfoExW(base_module, base, &info);
+  info.cbWndExtra = std::max(info.cbWndExtra, least_extra_bytes);
   const WNDPROC base_proc = info.lpfnWndProc;
   info.hInstance = instance;
   info.lpszClassName = name;
@@ -121,9 +130,13 @@ WNDPROC Superclass(HINSTANCE instance, HINSTANCE base_module, const wchar_t* bas
 }  // namespace
 
 void RegisterClientControlClasses(HINSTANCE instance) {
+  WNDCLASSEXW edit{};
+  edit.cbSize = sizeof edit;
+  GetClassInfoExW(nullptr, L"EDIT", &edit);
+  edit_proc = edit.lpfnWndProc;
   // The system's rich-text control, RichEdit 2.0, as the client's own.
   rich_edit_proc = Superclass(instance, LoadLibraryW(L"riched20.dll"), RICHEDIT_CLASSW,
-                              kRichTextClass, RichTextProc);
+                              kRichTextClass, RichTextProc, edit.cbWndExtra);
   Superclass(instance, nullptr, L"LISTBOX", kListboxClass);
   Superclass(instance, nullptr, L"STATIC", kStaticClass);
   RegisterPlainClass(instance, kIconClass, IconProc, COLOR_BTNFACE);

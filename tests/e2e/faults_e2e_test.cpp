@@ -378,10 +378,11 @@ TEST_F(NapwellFaults, SigningOffLeavesNoOwnerAndSigningOnMakesTheNewNameTheOwner
   }
 }
 
-// The room shows long lines whole; they are of words, which its rich-text control lays out at once.
+// The room shows long lines whole and as said, markup and all, so that the long ascii is taken
+// byte for byte; they are of words, which its rich-text control lays out at once.
 TEST_F(NapwellFaults, LinesOf64KiBFromAnySpeakerAreHandledAsAnyOther) {
   StartClient();
-  ASSERT_TRUE(room().SetReadsAs("rendered whole"));
+  ASSERT_TRUE(room().SetReadsAs("markup whole"));
   StartNapwellBesideClient();
   std::string long_text;
   while (long_text.size() < 64 * 1024)
