@@ -12,6 +12,7 @@
 
 #include "bench/linux_process.h"
 #include "bench/napwell_beside_room.h"
+#include "tests/e2e/wine.h"
 
 namespace {
 
@@ -49,7 +50,7 @@ int Run(int seconds) {
        napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
       {"practice room",
        napwell::bench::FindProcessByCommandLine(room.process().pid(), "practice_room.exe")},
-      {"wineserver", napwell::bench::FindWineServer(e2e::WinePrefixPath())},
+      {"wineserver", e2e::FindWineServer(e2e::WinePrefixPath())},
   };
   for (Measured& process : processes) {
     if (!process.pid) {

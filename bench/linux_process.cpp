@@ -1,9 +1,7 @@
 #include "bench/linux_process.h"
 
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -56,21 +54,6 @@ std::optional<pid_t> FindProcessByCommandLine(pid_t group, const std::string& te
     if (ProcessGroup(pid) != group) return false;
     return ReadFile(fs::path("/proc") / std::to_string(pid) / "cmdline").find(text) !=
            std::string::npos;
-  });
-}
-
-std::optional<pid_t> FindWineServer(const std::string& prefix) {
-  struct stat info {};
-  if (stat(prefix.c_str(), &info) != 0) return std::nullopt;
-  char server_dir[64];
-  std::snprintf(server_dir, sizeof server_dir, "server-%llx-%llx",
-                static_cast<unsigned long long>(info.st_dev),
-                static_cast<unsigned long long>(info.st_ino));
-  return FindProcess([&](pid_t pid) {
-    std::error_code error;
-    const fs::path cwd = fs::read_symlink(fs::path("/proc") / std::to_string(pid) / "cwd", error);
-    return !error && cwd.filename() == server_dir &&
-           ReadFile(fs::path("/proc") / std::to_string(pid) / "comm").starts_with("wineserver");
   });
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Linux processes seen from outside through /proc: the Wine process that runs a given exe, the
-// wineserver of a Wine prefix, and the CPU time a process has used.
+// Linux processes seen from outside through /proc: the Wine process that runs a given exe and the
+// CPU time a process has used.
 #include <sys/types.h>
 
 #include <optional>
@@ -10,9 +10,6 @@ namespace napwell::bench {
 
 // The process of the process group whose command line holds the text (e.g. "napwell.exe").
 std::optional<pid_t> FindProcessByCommandLine(pid_t group, const std::string& text);
-// The wineserver serving the prefix: its working directory is "server-<dev>-<inode>" of the
-// prefix directory, in hexadecimal.
-std::optional<pid_t> FindWineServer(const std::string& prefix);
 // The CPU time of all the process's threads in seconds, to the nanosecond where the kernel keeps
 // scheduler statistics (else utime + stime, to the clock tick); none once the process is gone.
 std::optional<double> CpuSeconds(pid_t pid);

@@ -8,7 +8,8 @@
 # The second and third run the win64 napwell.exe beside the practice room under Wine, driven from
 # Linux.
 # Builds nothing: run scripts/build.sh first (or give the directory that holds the native, win32
-# and win64 build trees). Uses $DISPLAY when set, else an Xvfb display of its own.
+# and win64 build trees). The first runs under run_under_wine (tests/e2e/run_under_wine.cpp): on
+# $DISPLAY when set, else on an Xvfb display of its own.
 # With a fourth argument, the path of another build's win64 napwell.exe (the one before a change),
 # the latency and the idle CPU are measured for it too, one after the other in the same run, so
 # that the two can be compared on one machine.
@@ -23,56 +24,20 @@ native=$(realpath -m "$build/native")
 win64=$(realpath -m "$build/win64")
 for needed in "$native/bench/bench_command_latency" "$native/bench/bench_idle_cpu" \
               "$native/bench/bench_scanner_poll_cost" "$native/bench/bench_markup_cost" \
-              "$native/tests/e2e/prepare_wine_prefix" "$win64/bench/bench_wait_cost.exe" \
+              "$native/tests/e2e/run_under_wine" "$win64/bench/bench_wait_cost.exe" \
               "$win64/app/napwell.exe" "$win64/practice/practice_room.exe"; do
   [ -x "$needed" ] || { echo "missing $needed: run scripts/build.sh first" >&2; exit 1; }
 done
 
-# The end-to-end harness's Wine prefix in the native build tree serves every benchmark.
-"$native/tests/e2e/prepare_wine_prefix" >/dev/null
-export WINEPREFIX=$native/wineprefix WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-
-xvfb_pid=
-cleanup() {
-  /usr/lib/wine/wineserver -k 2>/dev/null || true
-  [ -z "$xvfb_pid" ] || kill "$xvfb_pid" 2>/dev/null || true
-}
-trap cleanup EXIT
-if [ -z "${DISPLAY:-}" ]; then
-  for n in $(seq 90 140); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break
-  done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
-fi
-
-# The wineserver of this prefix: its working directory is server-<device>-<inode> of the prefix.
-wineserver_of_prefix() {
-  local dir pid
-  dir=$(printf 'server-%x-%x' "$(stat -c %d "$WINEPREFIX")" "$(stat -c %i "$WINEPREFIX")")
-  for pid in $(pgrep wineserver); do
-    [ "$(basename "$(readlink "/proc/$pid/cwd" 2>/dev/null)")" = "$dir" ] && echo "$pid" && return
-  done
-  return 0
-}
-
+# The end-to-end harness's first lane's Wine prefix, which run_under_wine makes when missing,
+# serves every benchmark.
 echo "== the CPU of a one-second pause"
-/usr/lib/wine/wineserver -k 2>/dev/null || true
-/usr/lib/wine/wineserver -p
-server_pid=
-for _ in $(seq 50); do
-  server_pid=$(wineserver_of_prefix)
-  [ -n "$server_pid" ] && break
-  sleep 0.1
-done
-/usr/lib/wine/wine64 "$win64/bench/bench_wait_cost.exe" 10 "${server_pid:-0}"
-/usr/lib/wine/wineserver -k
+"$native/tests/e2e/run_under_wine" -- \
+  sh -c '/usr/lib/wine/wine64 "$0" 10 "$NAPWELL_WINESERVER_PID"' "$win64/bench/bench_wait_cost.exe"
 
 # These two start their own display and practice room; they leave the given display alone.
 idle_figures=$(mktemp -d)
-trap 'cleanup; rm -rf "$idle_figures"' EXIT
+trap 'rm -rf "$idle_figures"' EXIT
 build_number=0
 for exe in "$win64/app/napwell.exe" ${other_exe:+"$(realpath "$other_exe")"}; do
   echo

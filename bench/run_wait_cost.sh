@@ -1,11 +1,10 @@
 #!/usr/bin/env bash
-# CPU cost of one WaitSeconds(1) on the win64 build under wine64, napwell's process and wineserver.
+# CPU cost of one WaitSeconds(1) on the win64 build under wine64, napwell's process and wineserver,
+# in the Wine prefix build/bench-prefix (run_under_wine, tests/e2e/run_under_wine.cpp, makes it and
+# starts its wineserver).
 # Usage: bench/run_wait_cost.sh [rounds]   (after scripts/build.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-export WINEPREFIX=${WINEPREFIX:-$PWD/build/bench-prefix} WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
-[ -d "$WINEPREFIX" ] || /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1
-/usr/lib/wine/wineserver -p
-trap '/usr/lib/wine/wineserver -k' EXIT
-server_pid=$(pgrep -n wineserver)
-/usr/lib/wine/wine64 build/win64/bench/bench_wait_cost.exe "${1:-10}" "$server_pid"
+build/native/tests/e2e/run_under_wine --prefix build/bench-prefix -- \
+  sh -c '/usr/lib/wine/wine64 "$0" "$1" "$NAPWELL_WINESERVER_PID"' \
+  build/win64/bench/bench_wait_cost.exe "${1:-10}"

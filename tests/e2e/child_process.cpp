@@ -45,18 +45,20 @@ void MakePipe(int ends[2]) {
 
 [[noreturn]] void ExecChild(const ProcessSpec& launch, pid_t parent, int stdin_end, int stdout_end,
                             char* const* argv, char* const* envp) {
-  setpgid(0, 0);
+  if (!launch.shares_terminal) setpgid(0, 0);
   prctl(PR_SET_PDEATHSIG, SIGKILL);
   if (getppid() != parent) _exit(127);
-  const int null_fd = open("/dev/null", O_RDWR);
-  dup2(stdin_end >= 0 ? stdin_end : null_fd, STDIN_FILENO);
-  dup2(stdout_end >= 0 ? stdout_end : null_fd, STDOUT_FILENO);
+  if (!launch.shares_terminal) {
+    const int null_fd = open("/dev/null", O_RDWR);
+    dup2(stdin_end >= 0 ? stdin_end : null_fd, STDIN_FILENO);
+    dup2(stdout_end >= 0 ? stdout_end : null_fd, STDOUT_FILENO);
+  }
   if (!launch.stderr_path.empty()) {
     const int log = open(launch.stderr_path.c_str(), O_WRONLY | O_CREAT | O_APPEND, 0644);
     if (log >= 0) dup2(log, STDERR_FILENO);
   }
   for (int fd : launch.inherited_fds) fcntl(fd, F_SETFD, 0);
-  execve(argv[0], argv, envp);
+  execvpe(argv[0], argv, envp);
   _exit(127);
 }
 
@@ -75,7 +77,12 @@ ChildProcess::ChildProcess(const ProcessSpec& launch) {
   pid_ = fork();
   if (pid_ < 0) throw std::runtime_error("fork failed");
   if (pid_ == 0) ExecChild(launch, parent, in[0], out[1], argv.data(), envp.data());
-  setpgid(pid_, pid_);
+  if (launch.shares_terminal) {
+    stop_target_ = pid_;
+  } else {
+    setpgid(pid_, pid_);
+    stop_target_ = -pid_;
+  }
   if (launch.pipe_stdin) {
     close(in[0]);
     stdin_fd_ = in[1];
@@ -117,12 +124,12 @@ std::optional<int> ChildProcess::WaitForExit(std::chrono::milliseconds timeout) 
 
 void ChildProcess::Stop() {
   if (pid_ <= 0 || exit_status_) return;
-  kill(-pid_, SIGTERM);
+  kill(stop_target_, SIGTERM);
   if (WaitForExit(std::chrono::seconds(3))) {
-    kill(-pid_, SIGKILL);  // whatever else its group still holds
+    if (stop_target_ < 0) kill(stop_target_, SIGKILL);  // whatever else its group still holds
     return;
   }
-  kill(-pid_, SIGKILL);
+  kill(stop_target_, SIGKILL);
   WaitForExit(std::chrono::seconds(10));
 }
 

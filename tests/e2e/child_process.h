@@ -1,6 +1,7 @@
 #pragma once
 // A child process of the test, in a process group of its own, killed with the test process if
-// that dies first. Its standard input and output can be pipes to the test.
+// that dies first. Its standard input and output can be pipes to the test, or the test's own in
+// the test's process group, so that it can read the terminal.
 #include <sys/types.h>
 
 #include <chrono>
@@ -20,6 +21,7 @@ struct ProcessSpec {
   bool pipe_stdout = false;   // else /dev/null
   std::string stderr_path;    // a file; empty: the test's own stderr
   std::vector<int> inherited_fds;
+  bool shares_terminal = false;  // the test's standard input, output and process group
 };
 
 class ChildProcess {
@@ -36,11 +38,13 @@ class ChildProcess {
   void CloseStdin();
   // The exit status (the signal number + 128 when killed) once it has ended within the timeout.
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
-  // SIGTERM to its process group, then SIGKILL after a grace period; waits until it is gone.
+  // SIGTERM to its process group (to it alone when it shares the terminal), then SIGKILL after a
+  // grace period; waits until it is gone.
   void Stop();
 
  private:
   pid_t pid_ = -1;
+  pid_t stop_target_ = -1;
   std::optional<int> exit_status_;
   int stdin_fd_ = -1;
   int stdout_fd_ = -1;

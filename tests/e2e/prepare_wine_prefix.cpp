@@ -7,13 +7,12 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "tests/e2e/session.h"
 #include "tests/e2e/wine.h"
 #include "tests/e2e/wine_lanes.h"
-#include "tests/e2e/xvfb_display.h"
+#include "tests/e2e/wine_world.h"
 
 namespace {
 
@@ -31,15 +30,14 @@ void PrepareFirstLane(const std::string& log) {
   }
   const auto started = Clock::now();
   {
-    const std::unique_ptr<e2e::XvfbDisplay> display = e2e::XvfbDisplay::Start(log);
-    e2e::CreateWinePrefix(prefix, display->name(), log);
-    e2e::KillWineServer(prefix);
+    const e2e::WineWorld world(prefix, "", log);
+    e2e::CreateWinePrefix(prefix, world.display(), log);
   }
   std::printf("created Wine prefix %s in %.1f s\n", prefix.c_str(), SecondsSince(started));
 }
 
 void PrepareLaneCopy(int lane, const std::string& log) {
-  const e2e::LaneLock lock(lane);
+  const e2e::PrefixLock lock(e2e::LanePrefixPath(lane));
   const std::string prefix = e2e::LanePrefixPath(lane);
   if (e2e::WinePrefixIsReady(prefix)) {
     std::printf("Wine prefix %s is ready\n", prefix.c_str());
@@ -58,7 +56,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(e2e::ArtifactsRoot());
     const std::string log = e2e::ArtifactsRoot() + "/wine_prefix.log";
     // Lane 0's server stays down while its prefix is copied.
-    const e2e::LaneLock first_lane_lock(0);
+    const e2e::PrefixLock first_lane_lock(e2e::LanePrefixPath(0));
     PrepareFirstLane(log);
     for (int lane = 1; lane < lanes; ++lane) PrepareLaneCopy(lane, log);
     return 0;

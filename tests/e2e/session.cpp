@@ -43,7 +43,7 @@ std::string Session::Win64Exe(const std::string& relative) {
 }
 
 Session::Session(int dpi)
-    : lane_lock_(CurrentLane()),
+    : lane_lock_(WinePrefixPath()),
       prefix_(WinePrefixPath()),
       artifacts_dir_(ArtifactsRoot() + "/" + CurrentTestName()),
       dpi_(dpi) {
@@ -54,23 +54,17 @@ Session::Session(int dpi)
     throw std::runtime_error("no Wine prefix at " + prefix_ +
                              ": run the e2e_wine_prefix test first, with as many lanes");
   }
-  if (const char* given = std::getenv("NAPWELL_E2E_DISPLAY"); given != nullptr && *given != '\0') {
-    display_ = given;
-  } else {
-    xvfb_ = XvfbDisplay::Start(artifacts_dir_ + "/xvfb.log");
-    display_ = xvfb_->name();
-  }
-  mouse_ = Mouse(display_);
-  // A server left from another display would give this one's programs the wrong screen.
-  KillWineServer(prefix_);
+  const char* given = std::getenv("NAPWELL_E2E_DISPLAY");
+  world_ = std::make_unique<WineWorld>(prefix_, given == nullptr ? "" : given,
+                                       artifacts_dir_ + "/xvfb.log");
+  mouse_ = Mouse(world_->display());
   SetWineDpi(prefix_, dpi_);
 }
 
 Session::~Session() {
   napwells_.clear();
   room_.reset();
-  KillWineServer(prefix_);
-  xvfb_.reset();
+  world_.reset();
 }
 
 ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
@@ -80,7 +74,7 @@ ProcessSpec Session::WineProgram(const char* loader, const std::string& exe,
   ProcessSpec launch;
   launch.argv = {loader, exe};
   launch.argv.insert(launch.argv.end(), args.begin(), args.end());
-  launch.env_overrides = WineEnvironment(prefix_, display_);
+  launch.env_overrides = world_->ProgramEnvironment();
   if (!wine_locale_.empty()) launch.env_overrides["LC_ALL"] = wine_locale_;
   launch.stderr_path = artifacts_dir_ + "/" + log_name + ".stderr.log";
   return launch;
@@ -116,7 +110,7 @@ RunResult Session::RunWin32(const std::string& exe, const std::vector<std::strin
 std::string Session::Screenshot(const std::string& name) {
   const std::string path = artifacts_dir_ + "/" + name + ".png";
   ProcessSpec launch;
-  launch.argv = {"/usr/bin/import", "-window", "root", "-display", display_, path};
+  launch.argv = {"/usr/bin/import", "-window", "root", "-display", display(), path};
   const RunResult result = RunToEnd(launch, std::chrono::seconds(30));
   if (result.timed_out || result.exit_status != 0) ADD_FAILURE() << "no screenshot " << path;
   return path;

@@ -17,7 +17,8 @@
 // a time then). The Windows builds are found in NAPWELL_WIN32_DIR and NAPWELL_WIN64_DIR (CMake
 // cache variables); the lanes' prefixes, made once by the e2e_wine_prefix fixture, and the
 // artifacts live in the native build tree. A session has its lane to itself: it holds the lane's
-// lock and kills the lane's wineserver when it starts and when it ends. Each test's artifacts
+// lock, and its Wine world (wine_world.h) kills the lane's wineserver when it starts and when it
+// ends. Each test's artifacts
 // (screenshots, the programs' standard error) go to <artifacts>/<Suite>.<Test>/.
 #include <chrono>
 #include <memory>
@@ -29,7 +30,7 @@
 #include "tests/e2e/napwell_windows.h"
 #include "tests/e2e/practice_room_driver.h"
 #include "tests/e2e/wine_lanes.h"
-#include "tests/e2e/xvfb_display.h"
+#include "tests/e2e/wine_world.h"
 
 namespace e2e {
 
@@ -45,7 +46,7 @@ class Session {
   Session(const Session&) = delete;
   Session& operator=(const Session&) = delete;
 
-  const std::string& display() const { return display_; }
+  const std::string& display() const { return world_->display(); }
   int dpi() const { return dpi_; }
   const std::string& artifacts_dir() const { return artifacts_dir_; }
   Mouse& mouse() { return mouse_; }
@@ -76,13 +77,12 @@ class Session {
   ProcessSpec WineProgram(const char* loader, const std::string& exe,
                           const std::vector<std::string>& args, const std::string& log_name);
 
-  LaneLock lane_lock_;
+  PrefixLock lane_lock_;
   std::string prefix_;
   std::string artifacts_dir_;
   int dpi_;
   std::string wine_locale_;
-  std::unique_ptr<XvfbDisplay> xvfb_;
-  std::string display_;
+  std::unique_ptr<WineWorld> world_;
   Mouse mouse_{""};
   std::unique_ptr<PracticeRoomDriver> room_;
   std::vector<std::unique_ptr<ChildProcess>> napwells_;

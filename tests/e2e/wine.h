@@ -1,8 +1,12 @@
 #pragma once
-// Wine for the tests: the environment of the harness's own prefix on a display, the prefix's
-// creation, and its wineserver's end. The server is started by the first Wine program and serves
-// one display; the harness kills any server of the prefix before it starts on a new display.
+// Wine for the tests: the environment of a prefix on a display, the prefix's creation, and its
+// wineserver's start and end. A server serves one display: it is started by the first Wine
+// program, or by StartWineServer, and any server of the prefix is killed before the prefix is used
+// on a new display (wine_world.h).
+#include <sys/types.h>
+
 #include <chrono>
+#include <optional>
 #include <string>
 
 #include "tests/e2e/child_process.h"
@@ -27,6 +31,14 @@ void CreateWinePrefix(const std::string& prefix, const std::string& display,
 // ready; a half-made copy is removed first. Throws std::runtime_error on failure.
 void CopyWinePrefix(const std::string& original, const std::string& copy,
                     const std::string& log_path);
+
+// Starts the prefix's wineserver for the display, to run until it is killed, and returns its
+// process id. Throws std::runtime_error on failure.
+pid_t StartWineServer(const std::string& prefix, const std::string& display,
+                      const std::string& log_path);
+// The wineserver serving the prefix: its working directory is "server-<dev>-<inode>" of the
+// prefix directory, in hexadecimal.
+std::optional<pid_t> FindWineServer(const std::string& prefix);
 
 // Kills the prefix's wineserver and every Wine process it serves, and waits until it is gone.
 void KillWineServer(const std::string& prefix);

@@ -39,13 +39,13 @@ std::string LanePrefixPath(int lane) {
   return lane == 0 ? first : first + "-" + std::to_string(lane);
 }
 
-LaneLock::LaneLock(int lane) {
-  const std::string path = LanePrefixPath(lane) + ".lock";
+PrefixLock::PrefixLock(const std::string& prefix) {
+  const std::string path = prefix + ".lock";
   std::filesystem::create_directories(std::filesystem::path(path).parent_path());
   fd_ = open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (fd_ < 0) throw std::runtime_error("cannot open " + path);
   if (flock(fd_, LOCK_EX | LOCK_NB) == 0) return;
-  std::fprintf(stderr, "lane %d is in use by another test; waiting for it\n", lane);
+  std::fprintf(stderr, "%s is in use by another process; waiting for it\n", prefix.c_str());
   while (flock(fd_, LOCK_EX) != 0) {
     if (errno != EINTR) {
       close(fd_);
@@ -54,6 +54,6 @@ LaneLock::LaneLock(int lane) {
   }
 }
 
-LaneLock::~LaneLock() { close(fd_); }
+PrefixLock::~PrefixLock() { close(fd_); }
 
 }  // namespace e2e

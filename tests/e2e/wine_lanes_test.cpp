@@ -27,14 +27,14 @@ TEST(LaneOfResourceGroup, RefusesAValueThatNamesNoLane) {
 }
 
 // Two tests of one lane take turns: the second lock is granted only once the first is released.
-TEST(LaneLock, WaitsWhileTheLaneIsHeld) {
+TEST(PrefixLock, WaitsWhileThePrefixIsHeld) {
   constexpr int kUnusedLane = 997;
   std::atomic<bool> second_held = false;
   std::thread second_test;
   {
-    const e2e::LaneLock first(kUnusedLane);
+    const e2e::PrefixLock first(e2e::LanePrefixPath(kUnusedLane));
     second_test = std::thread([&] {
-      const e2e::LaneLock second(kUnusedLane);
+      const e2e::PrefixLock second(e2e::LanePrefixPath(kUnusedLane));
       second_held = true;
     });
     std::this_thread::sleep_for(std::chrono::milliseconds(300));

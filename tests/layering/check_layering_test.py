@@ -29,7 +29,7 @@ CASES = [
     ("ui/settle_on_screen.cpp", '#include "ui/win32/twips_to_pixels.h"', True),
     ("app/client_check_command.cpp", '#include "base/win32/text_conversion.h"', False),
     ("client/win32/window_ops.cpp", "#include <windows.h>", False),
-    ("client/win32/window_ops.cpp", '#include "ui/win32/container.h"', True),
+    ("client/win32/window_ops.cpp", '#include "ui/win32/label_host.h"', True),
     ("ui/settle_on_screen.cpp", '#include "client/event_loop.h"', True),
     ("ui/settle_on_screen.cpp", "#include <Windows.h>", True),
     ("ui/win32/main_window.cpp", '#include "core/ports.h"', False),

@@ -14,7 +14,7 @@
 #include "client/win32/chat_scanner.h"
 #include "client/win32/window_ops.h"
 #include "ui/win32/commands_window.h"
-#include "ui/win32/container.h"
+#include "ui/win32/label_host.h"
 #include "ui/win32/linker_window.h"
 #include "ui/win32/main_window.h"
 #include "ui/win32/text_box.h"
@@ -107,7 +107,7 @@ void OtherWindowsRound(const UiResources& resources, Win32EventLoop& loop, int r
 // A text box whose object ends before its window: the edit control keeps working on its own
 // procedure, with no object behind it.
 void TextBoxOutlivedByItsWindow(const UiResources& resources, Win32EventLoop& loop) {
-  Container frame({});
+  LabelHost frame({});
   frame.Create(nullptr, WS_POPUP, 0, RECT{0, 0, 200, 100});
   HWND edit = nullptr;
   {

@@ -1,7 +1,7 @@
 #pragma once
 // The common window style: a fixed dialog frame, no caption, no control box, no minimize or
 // maximize box, no taskbar entry.
-#include "ui/win32/container.h"
+#include "ui/win32/top_level_window.h"
 #include "ui/win32/twips_to_pixels.h"
 #include "ui/win32/ui_resources.h"
 
@@ -10,6 +10,7 @@ namespace napwell {
 // Creates the form hidden, the top-left corner of its client area at left, top on the screen and
 // its client area of the given size (all in twips), with napwell's icon. False when the system made
 // no window.
-bool CreateCaptionlessWindow(Container& form, const UiResources& resources, const TwipRect& place);
+bool CreateCaptionlessWindow(TopLevelWindow& form, const UiResources& resources,
+                             const TwipRect& place);
 
 }  // namespace napwell

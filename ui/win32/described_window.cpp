@@ -46,9 +46,9 @@ DescribedWindow::DescribedWindow(const UiResources& resources, EventLoop& loop,
              .cursor = description.napwell_pointer ? resources.pointer() : nullptr}),
       title_bar_(resources, loop, description.title_bar, actions_.closed),
       controls_(static_cast<std::size_t>(ControlCount(description))) {
-  AddContents(form_, description.contents);
+  AddContents(form_.surface(), description.contents);
   for (const FrameDescription& frame : description.frames) {
-    AddContents(frames_.emplace_back(ContainerLook{.font = font_,
+    AddContents(frames_.emplace_back(LabelHostLook{.font = font_,
                                                    .frame_caption = std::string(frame.caption),
                                                    .caption_colour = colours::kDarkGreen}),
                 frame.contents);
@@ -56,29 +56,28 @@ DescribedWindow::DescribedWindow(const UiResources& resources, EventLoop& loop,
   WireTitleBarHints();
 }
 
-void DescribedWindow::AddContents(Container& container, const Contents& contents) {
+void DescribedWindow::AddContents(LabelHost& host, const Contents& contents) {
   for (const LabelDescription& described : contents.labels) {
-    Label& label = container.Add({.caption = std::string(described.caption),
-                                  .place = described.place,
-                                  .alignment = described.alignment,
-                                  .transparent = described.transparent,
-                                  .text = described.text,
-                                  .mouse_move = ShowsHint(described.hint)});
-    if (described.id != kNoId) Claim(described.id) = {&container, &label};
+    Label& label = host.Add({.caption = std::string(described.caption),
+                             .place = described.place,
+                             .alignment = described.alignment,
+                             .transparent = described.transparent,
+                             .text = described.text,
+                             .mouse_move = ShowsHint(described.hint)});
+    if (described.id != kNoId) Claim(described.id) = {&host, &label};
   }
   for (const ButtonDescription& button : contents.buttons) {
     const std::string caption(button.caption);
-    Label& face = container.Add(ButtonLabel(caption, button.place));
-    Label& overlay =
-        container.Add(PressedOverlay(caption, button.overlay_place.value_or(button.place)));
-    WirePressedOverlay(container, face, overlay, [this, id = button.id] { actions_.released(id); });
+    Label& face = host.Add(ButtonLabel(caption, button.place));
+    Label& overlay = host.Add(PressedOverlay(caption, button.overlay_place.value_or(button.place)));
+    WirePressedOverlay(host, face, overlay, [this, id = button.id] { actions_.released(id); });
     face.mouse_move = ShowsHint(button.hint);
-    Claim(button.id) = {&container, &face, &overlay};
+    Claim(button.id) = {&host, &face, &overlay};
   }
   for (const BoxDescription& described : contents.boxes) {
     TextBox& box = boxes_.emplace_back(described.text, described.back);
     box.mouse_move = ShowsHint(described.hint);
-    if (described.id != kNoId) Claim(described.id) = {.container = &container, .box = &box};
+    if (described.id != kNoId) Claim(described.id) = {.host = &host, .box = &box};
   }
 }
 
@@ -127,7 +126,7 @@ bool DescribedWindow::CreateWindows() {
     }
   }
   auto box = boxes_.begin();
-  if (!CreateControls(form_, description_.contents, box)) return false;
+  if (!CreateControls(form_.surface(), description_.contents, box)) return false;
   frame = frames_.begin();
   for (const FrameDescription& described : description_.frames) {
     if (!CreateControls(*frame++, described.contents, box)) return false;
@@ -135,17 +134,17 @@ bool DescribedWindow::CreateWindows() {
   return true;
 }
 
-bool DescribedWindow::CreateControls(const Container& container, const Contents& contents,
+bool DescribedWindow::CreateControls(const LabelHost& host, const Contents& contents,
                                      std::list<TextBox>::iterator& box) {
   for (const BoxDescription& described : contents.boxes) {
-    if (!(box++)->Create(container.hwnd(), described.place, font_)) return false;
+    if (!(box++)->Create(host.hwnd(), described.place, font_)) return false;
   }
   if (contents.list &&
-      !CreateListBox(container.hwnd(), contents.list->place, font_, contents.list->rows)) {
+      !CreateListBox(host.hwnd(), contents.list->place, font_, contents.list->rows)) {
     return false;
   }
   if (contents.text_view) {
-    text_view_ = CreateTextView(container.hwnd(), contents.text_view->place,
+    text_view_ = CreateTextView(host.hwnd(), contents.text_view->place,
                                 resources_.font(contents.text_view->font));
     if (text_view_ == nullptr) return false;
   }
@@ -155,7 +154,7 @@ bool DescribedWindow::CreateControls(const Container& container, const Contents&
 DescribedWindow::Control& DescribedWindow::Claim(ControlId id) {
   if (id < 0 || static_cast<std::size_t>(id) >= controls_.size()) std::abort();
   Control& control = controls_[static_cast<std::size_t>(id)];
-  if (control.container != nullptr) std::abort();
+  if (control.host != nullptr) std::abort();
   return control;
 }
 
@@ -164,11 +163,11 @@ const std::string& DescribedWindow::Caption(ControlId label) const {
 }
 
 void DescribedWindow::SetCaption(ControlId label, const std::string& caption) {
-  PartOf(label, &Control::container).SetCaption(PartOf(label, &Control::label), caption);
+  PartOf(label, &Control::host).SetCaption(PartOf(label, &Control::label), caption);
 }
 
 void DescribedWindow::HideOverlay(ControlId button) {
-  PartOf(button, &Control::container).SetVisible(PartOf(button, &Control::overlay), false);
+  PartOf(button, &Control::host).SetVisible(PartOf(button, &Control::overlay), false);
 }
 
 TextBox& DescribedWindow::Box(ControlId box) const { return PartOf(box, &Control::box); }

@@ -11,9 +11,10 @@
 #include <vector>
 
 #include "base/event_loop.h"
-#include "ui/win32/container.h"
+#include "ui/win32/label_host.h"
 #include "ui/win32/text_box.h"
 #include "ui/win32/title_bar.h"
+#include "ui/win32/top_level_window.h"
 #include "ui/win32/ui_resources.h"
 #include "ui/win32/window_description.h"
 #include "ui/win32/window_timer.h"
@@ -45,27 +46,27 @@ class DescribedWindow {
 
  private:
   struct Control {
-    Container* container = nullptr;
+    LabelHost* host = nullptr;
     Label* label = nullptr;    // a label, or a button's face
     Label* overlay = nullptr;  // a button's
     TextBox* box = nullptr;
   };
 
-  void AddContents(Container& container, const Contents& contents);
+  void AddContents(LabelHost& host, const Contents& contents);
   // What moving over a control with this hover text does; nothing without a text or hint label.
   std::function<void()> ShowsHint(const std::string_view& hint);
   void WireTitleBarHints();
   bool CreateWindows();
-  bool CreateControls(const Container& container, const Contents& contents,
+  bool CreateControls(const LabelHost& host, const Contents& contents,
                       std::list<TextBox>::iterator& box);
 
   const UiResources& resources_;
   const WindowDescription& description_;
   WindowActions actions_;
   HFONT font_;
-  Container form_;
+  TopLevelWindow form_;
   TitleBar title_bar_;
-  std::list<Container> frames_;  // in the order of the description
+  std::list<LabelHost> frames_;  // in the order of the description
   std::list<TextBox> boxes_;     // the form's, then each frame's, in the order of the description
   // The control of the id with that part (a label, a box...). An id the description does not give
   // such a control is a fault of the view: it ends napwell at once, as the standard library's own

@@ -1,5 +1,5 @@
 #pragma once
-// A windowless label: its container paints it in z-order and routes the mouse to it.
+// A windowless label: a label host (label_host.h) paints it in z-order and routes the mouse to it.
 #include <windows.h>
 
 #include <functional>
@@ -16,13 +16,13 @@ enum class LabelBorder { None, Single, Pressed };
 
 struct Label {
   std::string caption{};  // UTF-8
-  TwipRect place;         // in its container
+  TwipRect place;         // in its label host
   Alignment alignment = Alignment::Left;
   bool transparent = false;
   Colour back = colours::kButtonFace;
   Colour text = colours::kButtonText;
   LabelBorder border = LabelBorder::None;
-  HFONT font = nullptr;  // none: the container's
+  HFONT font = nullptr;  // none: the label host's
   bool visible = true;
   std::function<void()> mouse_down{};
   std::function<void()> mouse_up{};

@@ -11,7 +11,7 @@ Label ButtonLabel(const std::string& caption, const TwipRect& place) {
           .border = LabelBorder::Single};
 }
 
-void WirePressedOverlay(Container& frame, Label& button, Label& overlay,
+void WirePressedOverlay(LabelHost& frame, Label& button, Label& overlay,
                         std::function<void()> released) {
   button.mouse_down = [&frame, &overlay] { frame.SetVisible(overlay, true); };
   button.press_cut = [&frame, &overlay] { frame.SetVisible(overlay, false); };

@@ -4,8 +4,8 @@
 #include <functional>
 #include <string>
 
-#include "ui/win32/container.h"
 #include "ui/win32/label.h"
+#include "ui/win32/label_host.h"
 
 namespace napwell {
 
@@ -14,7 +14,7 @@ Label PressedOverlay(const std::string& caption, const TwipRect& place);
 
 // A press on the button shows its overlay; the release runs `released` (MouseUp), which hides the
 // overlay itself; a press the system cuts before its release hides the overlay and runs nothing.
-void WirePressedOverlay(Container& frame, Label& button, Label& overlay,
+void WirePressedOverlay(LabelHost& frame, Label& button, Label& overlay,
                         std::function<void()> released);
 
 }  // namespace napwell

@@ -1,6 +1,6 @@
 #include "ui/win32/running_main_window.h"
 
-#include "ui/win32/container.h"
+#include "ui/win32/label_host.h"
 
 namespace napwell {
 namespace {

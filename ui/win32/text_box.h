@@ -1,6 +1,6 @@
 #pragma once
-// A single-line text box (EDIT) with a text colour of its own. Its container answers the colour
-// messages through Colourize.
+// A single-line text box (EDIT) with a text colour of its own. The label host it is in answers the
+// colour messages through Colourize.
 #include <windows.h>
 
 #include <functional>

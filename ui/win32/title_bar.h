@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "base/event_loop.h"
-#include "ui/win32/container.h"
+#include "ui/win32/label_host.h"
 #include "ui/win32/ui_resources.h"
 
 namespace napwell {
@@ -39,7 +39,7 @@ class TitleBar {
   // False when the system made no window.
   bool Create(HWND form);
 
-  Container& picture() { return picture_; }
+  LabelHost& picture() { return picture_; }
   Label& title() { return *title_; }
   Label* roll_up() { return roll_up_; }
   Label* roll_down() { return roll_down_; }
@@ -55,7 +55,7 @@ class TitleBar {
   std::string name_;
   bool tab_stop_;
   HWND form_ = nullptr;
-  Container picture_;
+  LabelHost picture_;
   Label* title_ = nullptr;
   Label* roll_up_ = nullptr;
   Label* roll_down_ = nullptr;

@@ -1,6 +1,9 @@
-#include "ui/win32/container.h"
+#include "ui/win32/label_host.h"
 
 #include <windowsx.h>
+
+#include <optional>
+#include <vector>
 
 #include "base/win32/start_up_failure.h"
 #include "base/win32/text_conversion.h"
@@ -8,13 +11,9 @@
 #include "ui/label_hit_test.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/text_box.h"
-#include "ui/win32/window_behaviours.h"
-#include "ui/win32/window_timer.h"
 
 namespace napwell {
 namespace {
-
-constexpr UINT kDropTaskbarButton = WM_APP + 1;
 
 // Calls the handler of the label that the target names, or the surface's handler.
 void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> Label::*event,
@@ -25,12 +24,12 @@ void Fire(std::deque<Label>& labels, MouseTarget target, std::function<void()> L
 
 }  // namespace
 
-// Registered when the first container is made, which is at start-up (the main window).
-ATOM Container::WindowClass() {
+// Registered when the first label host is made, which is at start-up (the main window).
+ATOM LabelHost::WindowClass() {
   static const ATOM atom = [] {
     WNDCLASSEXW window_class{};
     window_class.cbSize = sizeof window_class;
-    window_class.lpfnWndProc = &Container::Procedure;
+    window_class.lpfnWndProc = &LabelHost::Procedure;
     window_class.hInstance = GetModuleHandleW(nullptr);
     window_class.hCursor = LoadCursorW(nullptr, IDC_ARROW);
     window_class.lpszClassName = kNapwellWindowClass;
@@ -39,53 +38,57 @@ ATOM Container::WindowClass() {
   return atom;
 }
 
-Container::~Container() {
+bool LabelHost::IsLabelHost(HWND window) {
+  return static_cast<ATOM>(GetClassLongPtrW(window, GCW_ATOM)) == WindowClass();
+}
+
+LabelHost::~LabelHost() {
   if (hwnd_ != nullptr) DestroyWindow(hwnd_);
 }
 
-bool Container::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
+bool LabelHost::Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect) {
   return CreateWindowExW(ex_style, MAKEINTATOM(WindowClass()), L"", style, rect.left, rect.top,
                          rect.right - rect.left, rect.bottom - rect.top, parent, nullptr,
                          GetModuleHandleW(nullptr), this) != nullptr;
 }
 
-Label& Container::Add(Label label) { return labels_.emplace_back(std::move(label)); }
+Label& LabelHost::Add(Label label) { return labels_.emplace_back(std::move(label)); }
 
-void Container::SetVisible(Label& label, bool visible) {
+void LabelHost::SetVisible(Label& label, bool visible) {
   if (label.visible == visible) return;
   label.visible = visible;
   Invalidate(label);
 }
 
-void Container::SetCaption(Label& label, const std::string& caption) {
+void LabelHost::SetCaption(Label& label, const std::string& caption) {
   if (label.caption == caption) return;
   label.caption = caption;
   Invalidate(label);
 }
 
-void Container::Attach(WindowTimer& timer) {
-  timers_.push_back(&timer);
-  timer.Attach(hwnd_, timers_.size());
-}
-
-void Container::Invalidate(const Label& label) {
+void LabelHost::Invalidate(const Label& label) {
   if (!hwnd_) return;
   const RECT area = PxRect(label.place);
   InvalidateRect(hwnd_, &area, FALSE);
 }
 
-LRESULT CALLBACK Container::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  Container* self = WindowObject<Container>(window, message, lparam);
+LRESULT CALLBACK LabelHost::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  LabelHost* self = WindowObject<LabelHost>(window, message, lparam);
   if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
   if (message == WM_NCCREATE) self->hwnd_ = window;
   if (message == WM_NCDESTROY) {
     self->hwnd_ = nullptr;
     return DefWindowProcW(window, message, wparam, lparam);
   }
+  if (self->more_ != nullptr) {
+    if (const std::optional<LRESULT> handled = self->more_->Handle(message, wparam, lparam)) {
+      return *handled;
+    }
+  }
   return self->Handle(message, wparam, lparam);
 }
 
-LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+LRESULT LabelHost::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
   switch (message) {
     case WM_PAINT:
       Paint();
@@ -126,29 +129,10 @@ LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (!wparam) CancelPressWithin();
       break;
     case WM_SIZE:
-      if (wparam == SIZE_MINIMIZED) {
-        CancelPressWithin();
-      } else if (HasTaskbarButton(hwnd_)) {
-        // After the restore has run to its end.
-        PostMessageW(hwnd_, kDropTaskbarButton, 0, 0);
-      }
+      if (wparam == SIZE_MINIMIZED) CancelPressWithin();
       break;
-    case kDropTaskbarButton:
-      DropTaskbarButton(hwnd_);
-      return 0;
-    case WM_ACTIVATE:
-      if (LOWORD(wparam) == WA_INACTIVE) {
-        RememberFocus();
-      } else if (!HIWORD(wparam)) {
-        RestoreFocus();
-      }
-      return 0;
     case WM_SETFOCUS:
-      if (IsTabStop()) {
-        InvalidateRect(hwnd_, nullptr, FALSE);
-      } else {
-        RestoreFocus();
-      }
+      if (IsTabStop()) InvalidateRect(hwnd_, nullptr, FALSE);
       return 0;
     case WM_KILLFOCUS:
       if (IsTabStop()) InvalidateRect(hwnd_, nullptr, FALSE);
@@ -169,16 +153,14 @@ LRESULT Container::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
       if (const TextBox* box = TextBox::FromWindow(reinterpret_cast<HWND>(lparam)))
         return reinterpret_cast<LRESULT>(box->Colourize(reinterpret_cast<HDC>(wparam)));
       break;
-    case WM_TIMER:
-      if (wparam >= 1 && wparam <= timers_.size()) timers_[wparam - 1]->OnTimerMessage();
-      return 0;
     case WM_CLOSE:
-      return 0;  // napwell's windows are hidden, never closed
+      return 0;  // napwell's windows are hidden, never closed, and what is inside them goes with
+                 // them
   }
   return DefWindowProcW(hwnd_, message, wparam, lparam);
 }
 
-void Container::Paint() {
+void LabelHost::Paint() {
   PaintDc target(hwnd_);
   RECT client;
   GetClientRect(hwnd_, &client);
@@ -205,7 +187,7 @@ void Container::Paint() {
   BitBlt(target.get(), 0, 0, client.right, client.bottom, buffer.get(), 0, 0, SRCCOPY);
 }
 
-void Container::PaintFrameEdge(HDC dc, const RECT& client) {
+void LabelHost::PaintFrameEdge(HDC dc, const RECT& client) {
   SelectGuard font(dc, look_.font);
   const std::wstring caption = Utf8ToWide(*look_.frame_caption);
   SIZE text{};
@@ -220,33 +202,13 @@ void Container::PaintFrameEdge(HDC dc, const RECT& client) {
   TextOutW(dc, caption_area.left + 2, 0, caption.c_str(), static_cast<int>(caption.size()));
 }
 
-void Container::RememberFocus() {
-  const HWND focus = GetFocus();
-  if (focus && IsChild(hwnd_, focus)) focus_when_left_ = focus;
-}
-
-// A window that becomes active, by a click anywhere on it (its title bar too) or by showing, gives
-// the keyboard back to the control that had it when the window was left, or else to its first tab
-// stop that takes typing (the handle box, the site name box after the linker's title picture, the
-// list), so that what is typed goes into a box.
-void Container::RestoreFocus() {
-  HWND target = focus_when_left_;
-  if (!target || !IsChild(hwnd_, target) || !IsWindowVisible(target)) {
-    target = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
-    if (target && static_cast<ATOM>(GetClassLongPtrW(target, GCW_ATOM)) == WindowClass()) {
-      target = GetNextDlgTabItem(hwnd_, target, FALSE);
-    }
-  }
-  if (target && IsChild(hwnd_, target)) SetFocus(target);
-}
-
-bool Container::IsTabStop() const {
+bool LabelHost::IsTabStop() const {
   // On a top-level window the bit of WS_TABSTOP is WS_MAXIMIZEBOX.
   constexpr LONG_PTR kChildTabStop = WS_CHILD | WS_TABSTOP;
   return hwnd_ != nullptr && (GetWindowLongPtrW(hwnd_, GWL_STYLE) & kChildTabStop) == kChildTabStop;
 }
 
-MouseTarget Container::LabelAt(LPARAM point) const {
+MouseTarget LabelHost::LabelAt(LPARAM point) const {
   std::vector<LabelBox> boxes;
   boxes.reserve(labels_.size());
   for (const Label& label : labels_) {
@@ -256,14 +218,14 @@ MouseTarget Container::LabelAt(LPARAM point) const {
   return TopmostLabelAt(boxes, {GET_X_LPARAM(point), GET_Y_LPARAM(point)});
 }
 
-void Container::Press(MouseButton button, LPARAM point) {
+void LabelHost::Press(MouseButton button, LPARAM point) {
   const MouseTarget target = LabelAt(point);
   if (!press_.Press(button, target)) return;
   SetCapture(hwnd_);
   Fire(labels_, target, &Label::mouse_down, mouse_down);
 }
 
-void Container::Release(MouseButton button, LPARAM point) {
+void LabelHost::Release(MouseButton button, LPARAM point) {
   const auto release = press_.Release(button, LabelAt(point));
   if (!release) return;
   if (GetCapture() == hwnd_) ReleaseCapture();
@@ -271,7 +233,7 @@ void Container::Release(MouseButton button, LPARAM point) {
   if (release->click) Fire(labels_, release->target, &Label::click, {});
 }
 
-void Container::CutPress() {
+void LabelHost::CutPress() {
   if (const std::optional<MouseTarget> target = press_.Abandon(); target && *target) {
     Fire(labels_, *target, &Label::press_cut, {});
   }
@@ -279,7 +241,7 @@ void Container::CutPress() {
 
 // The system sends WM_CANCELMODE to the active window, while the press may be held by a frame
 // inside it; a window hidden, disabled or minimized gets no release either.
-void Container::CancelPressWithin() {
+void LabelHost::CancelPressWithin() {
   const HWND capture = GetCapture();
   if (capture == hwnd_) {
     CutPress();
@@ -289,7 +251,7 @@ void Container::CancelPressWithin() {
   }
 }
 
-void Container::Move(LPARAM point) {
+void LabelHost::Move(LPARAM point) {
   Fire(labels_, press_.MoveTarget(LabelAt(point)), &Label::mouse_move, mouse_move);
 }
 

@@ -1,16 +1,16 @@
 #pragma once
-// A window that holds windowless labels: a form, a frame or a picture box. It paints its surface
-// and its labels back to front, and routes the mouse to the topmost visible label under the
-// pointer; a press captures the mouse so that the release goes to the pressed label. A child
-// container made with WS_TABSTOP (the linker's title picture) takes the keyboard from Tab: it
-// shows a focus rectangle while it has it, and a key pressed on it does nothing.
+// A window that holds windowless labels: a frame, a picture box, or the surface of a top-level
+// window (top_level_window.h). It paints its surface and its labels back to front, and routes the
+// mouse to the topmost visible label under the pointer; a press captures the mouse so that the
+// release goes to the pressed label. A child label host made with WS_TABSTOP (the linker's title
+// picture) takes the keyboard from Tab: it shows a focus rectangle while it has it, and a key
+// pressed on it does nothing.
 #include <windows.h>
 
 #include <deque>
 #include <functional>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "ui/press_tracker.h"
 #include "ui/win32/colour.h"
@@ -18,12 +18,10 @@
 
 namespace napwell {
 
-class WindowTimer;
-
-// The window class of napwell's windows and of the containers inside them.
+// The window class of napwell's windows and of the label hosts inside them.
 inline constexpr wchar_t kNapwellWindowClass[] = L"napwell";
 
-struct ContainerLook {
+struct LabelHostLook {
   Colour background = colours::kButtonFace;
   HFONT font = nullptr;                        // the font of its labels that have none of their own
   HBITMAP picture = nullptr;                   // drawn unscaled from the top-left corner
@@ -32,32 +30,44 @@ struct ContainerLook {
   HCURSOR cursor = nullptr;  // over its own surface; the arrow when none
 };
 
-class Container {
+// What the window is beyond a host of labels (a top-level window): it sees each message first.
+class WindowMessages {
  public:
-  explicit Container(ContainerLook look) : look_(std::move(look)) {}
+  // A result ends the message there; none hands it on to the label host.
+  virtual std::optional<LRESULT> Handle(UINT message, WPARAM wparam, LPARAM lparam) = 0;
+
+ protected:
+  ~WindowMessages() = default;
+};
+
+class LabelHost {
+ public:
+  // `more`, when given, outlives the window.
+  explicit LabelHost(LabelHostLook look, WindowMessages* more = nullptr)
+      : look_(std::move(look)), more_(more) {}
   // Destroys its window, and with it the windows inside.
-  ~Container();
-  Container(const Container&) = delete;
-  Container& operator=(const Container&) = delete;
+  ~LabelHost();
+  LabelHost(const LabelHost&) = delete;
+  LabelHost& operator=(const LabelHost&) = delete;
 
   // A top-level window when parent is null, else a child window; the rectangle is in pixels,
   // relative to the parent's client area for a child. False when the system made no window.
   bool Create(HWND parent, DWORD style, DWORD ex_style, const RECT& rect);
   HWND hwnd() const { return hwnd_; }
+  // Whether the window is a label host (of napwell's window class).
+  static bool IsLabelHost(HWND window);
 
   // Adds a label in front of those added before; the reference stays valid.
   Label& Add(Label label);
   void SetVisible(Label& label, bool visible);
   void SetCaption(Label& label, const std::string& caption);
-  // A timer of this window: its WM_TIMER messages go to it.
-  void Attach(WindowTimer& timer);
 
-  // Events of the container's own surface.
+  // Events of the host's own surface.
   std::function<void()> mouse_down;
   std::function<void()> mouse_move;
 
  private:
-  // The one window class of every container.
+  // The one window class of every label host.
   static ATOM WindowClass();
   static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
@@ -72,16 +82,13 @@ class Container {
   // Ends a press held in this window or in one inside it.
   void CancelPressWithin();
   void Invalidate(const Label& label);
-  void RememberFocus();
-  void RestoreFocus();
   bool IsTabStop() const;
 
-  ContainerLook look_;
+  LabelHostLook look_;
+  WindowMessages* more_;
   HWND hwnd_ = nullptr;
   std::deque<Label> labels_;  // back to front
   PressTracker press_;
-  std::vector<WindowTimer*> timers_;
-  HWND focus_when_left_ = nullptr;  // the control inside that had the keyboard
 };
 
 }  // namespace napwell
