@@ -24,9 +24,10 @@
 #   NAPWELL_DEMO_SLOWREADS=MS[,SECONDS]   --slowreads: the transcript answers each read MS ms late
 #   NAPWELL_DEMO_HANG=SECONDS[,AFTER]     --hang: the room answers nothing for SECONDS seconds,
 #                                         AFTER seconds after it started
-# And what the room's transcript answers to napwell's reads (practice/reads_as.h):
-#   NAPWELL_DEMO_READS_AS=markup|rendered --reads-as: the lines as said, markup and all (the
-#                                         default), or rendered, as a person sees them
+# And what the room's transcript holds, and so what napwell's reads get (practice/reads_as.h):
+#   NAPWELL_DEMO_READS_AS=rendered|markup --reads-as: the lines rendered, as a person sees them,
+#                                         each run in its style (the default), or as said, markup
+#                                         and all
 # e.g. NAPWELL_DEMO_ECHO=50,1500 NAPWELL_DEMO_LOSE=10 scripts/demo.sh. With a display the same
 # behaviours can be switched at any time with the room's commands (echo, lose, slowreads, hang,
 # readsas).
@@ -44,7 +45,7 @@ out_dir=$repo/build/demo
 run_under_wine=$native_dir/tests/e2e/run_under_wine
 room_exe=$win64_dir/practice/practice_room.exe
 
-reads_as=${NAPWELL_DEMO_READS_AS:-markup}
+reads_as=${NAPWELL_DEMO_READS_AS:-rendered}
 case $reads_as in
   markup | rendered) ;;
   *) echo "demo: NAPWELL_DEMO_READS_AS is markup or rendered, not \"$reads_as\"" >&2; exit 2 ;;

@@ -16,7 +16,7 @@ owner=Tarvish
 
 say() { echo "demo: $*"; }
 
-room_args=(--room Lobby --signon "$owner" --reads-as "${NAPWELL_DEMO_READS_AS:-markup}")
+room_args=(--room Lobby --signon "$owner" --reads-as "${NAPWELL_DEMO_READS_AS:-rendered}")
 [ -n "${NAPWELL_DEMO_ECHO:-}" ] && room_args+=(--echo "$NAPWELL_DEMO_ECHO")
 [ -n "${NAPWELL_DEMO_LOSE:-}" ] && room_args+=(--lose "$NAPWELL_DEMO_LOSE")
 [ -n "${NAPWELL_DEMO_LOSE_NEXT:-}" ] && room_args+=(--lose-next "$NAPWELL_DEMO_LOSE_NEXT")
