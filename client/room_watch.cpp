@@ -11,10 +11,4 @@ bool IsFirstRoomWindow(WindowOps& ops, WindowHandle mdi_area, WindowHandle windo
          ops.FindWindowExA(mdi_area, 0, client_class::kChild, std::nullopt) == window;
 }
 
-bool PollMayFindMore(WindowOps& ops, const LastRoomRead& last) {
-  if (!last.answered || !IsFirstRoomWindow(ops, last.mdi_area, last.room)) return true;
-  const std::optional<std::string> text = ops.ReadTextByMessage(last.transcript);
-  return !text || *text != last.text;
-}
-
 }  // namespace napwell

@@ -1,7 +1,7 @@
 #pragma once
-// The question asked between two polls, away from the thread that raises lines: would a poll find
-// anything that the chat scanner's last answered read did not have? Only then is the room read and
-// its lines sought on the UI thread.
+// What the question asked between two polls, away from the thread that raises lines, starts from:
+// would a poll find anything that the chat scanner's last answered read did not have? Only then is
+// the room read and its lines sought on the UI thread (room_glance.h asks it).
 #include <string>
 
 #include "client/window_ops.h"
@@ -23,10 +23,5 @@ struct LastRoomRead {
 // Whether the window is the first "AOL Child" of the MDI area, as the room watched so far is
 // while the person stays in it.
 bool IsFirstRoomWindow(WindowOps& ops, WindowHandle mdi_area, WindowHandle window);
-
-// True unless the room answered before, is still the first room window of its MDI area, and its
-// transcript answers with the very text of that read. A text that differs in any way, a room put
-// behind another or closed, and a read the client does not answer are all left to a poll.
-bool PollMayFindMore(WindowOps& ops, const LastRoomRead& last);
 
 }  // namespace napwell

@@ -2,6 +2,7 @@
 // The window calls through which napwell reaches the chat client. Text is UTF-8 here; the Win32
 // adapter converts it to and from the ANSI code page. (The one other place that does is where
 // napwell works out how the client holds a line it typed: app/napwell_app.cpp.)
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -52,6 +53,9 @@ class WindowOps {
   // The window's text read with WM_GETTEXT, after WM_GETTEXTLENGTH when the text may not fit the
   // buffer (the room's transcript); none for handle 0 or a window that does not answer in time.
   virtual std::optional<std::string> ReadTextByMessage(WindowHandle window) = 0;
+  // The window's answer to WM_GETTEXTLENGTH, within a read's time bound; none for handle 0 or a
+  // window that does not answer in time. Far cheaper than a read: no text is copied.
+  virtual std::optional<std::size_t> ReadTextLengthByMessage(WindowHandle window) = 0;
 };
 
 }  // namespace napwell

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "client/room_glance.h"
 #include "client/watch_cadence.h"
 #include "client/win32/window_ops.h"
 
@@ -80,6 +81,7 @@ unsigned __stdcall RoomWatcher::ThreadMain(void* watcher) {
 void RoomWatcher::Run() {
   Win32WindowOps ops;
   WatchCadence cadence;
+  RoomGlance glance;
   const HANDLE quit_or_resume[] = {quit_.get(), resume_.get()};
   for (;;) {
     if (!watching_) {
@@ -92,7 +94,7 @@ void RoomWatcher::Run() {
     if (WaitForSingleObject(quit_.get(), wait_ms) == WAIT_OBJECT_0) return;
     // One message at a time: a UI thread kept busy finds one waiting, not one per question.
     if (!watching_ || posted_) continue;
-    if (!PollMayFindMore(ops, PublishedRead())) continue;
+    if (!glance.PollMayFindMore(ops, PublishedRead(), GetTickCount())) continue;
     posted_ = true;
     if (!PostMessageW(window_, message_, 0, 0)) posted_ = false;
   }

@@ -1,6 +1,6 @@
 #pragma once
 // Between polls, a thread of its own asks once a period (more often while the person is at the
-// client's keyboard, WatchCadence) whether a poll would find anything new (PollMayFindMore) and
+// client's keyboard, WatchCadence) whether a poll would find anything new (RoomGlance) and
 // posts a message to the scanner's window only when it would. A room that
 // has not changed so costs napwell's UI thread no wake-up at all: the thread that asks never
 // handles a window, so its waits do none of the work a GUI thread's waits do.

@@ -103,6 +103,15 @@ void Win32WindowOps::PostMessageA(WindowHandle window, unsigned message, std::ui
 // An ANSI WM_GETTEXTLENGTH to a Unicode window makes Wine read and convert the whole text, and the
 // scanner reads the transcript ten times a second: a text that ends inside the buffer is read with
 // WM_GETTEXT alone, and only one that fills the buffer is read again after asking its length.
+std::optional<std::size_t> Win32WindowOps::ReadTextLengthByMessage(WindowHandle window) {
+  DWORD_PTR length = 0;
+  if (window == 0 || !::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags,
+                                            kReadTimeoutMs, &length)) {
+    return std::nullopt;
+  }
+  return static_cast<std::size_t>(length);
+}
+
 std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window) {
   if (window == 0) return std::nullopt;
   std::optional<std::size_t> copied;

@@ -21,6 +21,7 @@ class Win32WindowOps final : public WindowOps {
   void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
   std::optional<std::string> ReadTextByMessage(WindowHandle window) override;
+  std::optional<std::size_t> ReadTextLengthByMessage(WindowHandle window) override;
 
  private:
   // The buffer of the transcript reads, kept between them: sized for the text last read and some

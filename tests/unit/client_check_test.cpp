@@ -60,6 +60,10 @@ class ClockedWindowOps final : public WindowOps {
     now_ += kReadCost;
     return tree_.ReadTextByMessage(window);
   }
+  std::optional<std::size_t> ReadTextLengthByMessage(WindowHandle window) override {
+    now_ += kLookupCost;
+    return tree_.ReadTextLengthByMessage(window);
+  }
 
  private:
   FakeWindowTree& tree_;

@@ -1,6 +1,8 @@
-#include "client/room_watch.h"
+#include "client/room_glance.h"
 
 #include <gtest/gtest.h>
+
+#include <cstdint>
 
 #include <functional>
 #include <ostream>
@@ -33,14 +35,17 @@ struct RoomWatchFixture {
                         SignedOnSpeaker("User1"), timer};
 };
 
-// Each row: whether the question says "read", and whether a poll then finds more (a line, another
-// room, a first answer). A poll finds more only where the question says "read"; a closed room or an
-// unanswered read is worth a poll that then finds nothing.
+// Each row: whether the whole question says "read", and whether a poll then finds more (a line,
+// another room, a first answer). A poll finds more only where the question says "read"; a closed
+// room or an unanswered read is worth a poll that then finds nothing. And whether the glance
+// between whole questions, which asks the length alone, says "read" at once: all but a change that
+// keeps the length, which the whole question a second later sees.
 struct RoomChange {
   const char* name;
   std::function<void(RoomWatchFixture&)> change;
   bool poll_may_find_more;
   bool poll_finds_more;
+  bool seen_at_once = poll_may_find_more;
   // The row's name stands for it in test names, which are so the same in every build.
   friend void PrintTo(const RoomChange& c, std::ostream* os) { *os << c.name; }
 };
@@ -51,13 +56,63 @@ TEST_P(PollMayFindMoreTest, SaysReadWheneverAPollWouldFindMore) {
   RoomWatchFixture room;
   GetParam().change(room);
   const LastRoomRead before = room.scanner.LastRead();
-  EXPECT_EQ(PollMayFindMore(room.tree, before), GetParam().poll_may_find_more);
+  RoomGlance first_question;
+  EXPECT_EQ(first_question.PollMayFindMore(room.tree, before, 0), GetParam().poll_may_find_more);
 
   room.scanner.OnPollTimer();
   const LastRoomRead after = room.scanner.LastRead();
   const bool poll_found_more = !room.raised.empty() || after.room != before.room ||
                                after.text != before.text || after.answered != before.answered;
   EXPECT_EQ(poll_found_more, GetParam().poll_finds_more);
+}
+
+TEST_P(PollMayFindMoreTest, TheGlanceSeesAtOnceWhatChangesTheLengthAndTheRestWithinASecond) {
+  RoomWatchFixture room;
+  RoomGlance glance;
+  const std::uint32_t start_ms = 0xFFFFFF00;  // the tick count wraps in the second that follows
+  ASSERT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), start_ms));
+  GetParam().change(room);
+  const LastRoomRead before = room.scanner.LastRead();
+  EXPECT_EQ(glance.PollMayFindMore(room.tree, before, start_ms + 500), GetParam().seen_at_once);
+  EXPECT_EQ(glance.PollMayFindMore(room.tree, before, start_ms + 1000),
+            GetParam().poll_may_find_more);
+}
+
+// Between whole questions, one a second, the glance asks the length alone.
+TEST(RoomGlance, AsksTheTextOnlyOnceASecondWhileTheRoomStaysAsItWas) {
+  RoomWatchFixture room;
+  RoomGlance glance;
+  const LastRoomRead read = room.scanner.LastRead();
+  const int texts_before = room.tree.TextReads();
+  const int lengths_before = room.tree.LengthReads();
+  for (std::uint32_t now_ms = 0; now_ms < 3000; now_ms += 100) {
+    EXPECT_FALSE(glance.PollMayFindMore(room.tree, read, now_ms)) << now_ms;
+  }
+  EXPECT_EQ(room.tree.TextReads() - texts_before, 3);
+  EXPECT_EQ(room.tree.LengthReads() - lengths_before, 30);
+}
+
+// A room that changed within two seconds gets the whole question every time: a flood of lines as
+// long as those they push out keeps the length.
+TEST(RoomGlance, WhileTheRoomIsBusyAChangeThatKeepsTheLengthIsSeenAtOnce) {
+  RoomWatchFixture room;
+  RoomGlance glance;
+  ASSERT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 0));
+  room.client.Say(room.room, "Buddy", "a longer line");
+  EXPECT_TRUE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 100));
+  room.scanner.OnPollTimer();
+  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 200));
+
+  room.client.Say(room.room, "Buddy", "line 9");  // "line 1" leaves: the length stays
+  EXPECT_TRUE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 300));
+  room.scanner.OnPollTimer();
+  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 400));
+
+  // Quiet for two seconds: the length alone again, between whole questions.
+  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 2350));
+  const int texts = room.tree.TextReads();
+  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 2450));
+  EXPECT_EQ(room.tree.TextReads(), texts);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -69,12 +124,12 @@ INSTANTIATE_TEST_SUITE_P(
         // A full room cuts its first line and adds one of the same length: same length, same
         // number of lines.
         RoomChange{"AFullRoomCutsALineAndAddsOneOfTheSameLength",
-                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 9"); }, true,
-                   true},
+                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 9"); }, true, true,
+                   false},
         // The same line again: the first one goes, the text still differs.
         RoomChange{"AFullRoomRepeatsItsLastLine",
-                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 4"); }, true,
-                   true},
+                   [](RoomWatchFixture& f) { f.client.Say(f.room, "Buddy", "line 4"); }, true, true,
+                   false},
         RoomChange{"AnotherRoomComesToTheFront",
                    [](RoomWatchFixture& f) {
                      const FakeRoom other = f.client.AddRoom("User1");

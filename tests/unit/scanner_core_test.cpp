@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "client/room_watch.h"
+#include "client/room_glance.h"
 #include "client/scanner_poller.h"
 #include "client/send_and_wait.h"
 #include "tests/unit/fakes/fake_client_windows.h"
@@ -415,7 +415,7 @@ TEST_F(ScannerTest, ALineFoundByTheReadAtNapwellsOwnLineIsRaisedByTheNextTick) {
   ASSERT_TRUE(SendChatLine(tree, "idling"));
   scanner.NoteLineSaid("idling", "idling");
   EXPECT_TRUE(TakeRaised().empty()) << "nothing is raised outside a tick";
-  EXPECT_FALSE(PollMayFindMore(tree, scanner.LastRead()));
+  EXPECT_FALSE(RoomGlance().PollMayFindMore(tree, scanner.LastRead(), 0));
   EXPECT_EQ(timer.interval_ms(), ScannerPoller::kAwaitingEchoPollIntervalMs);
 
   scanner.OnPollTimer();

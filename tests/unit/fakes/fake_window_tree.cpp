@@ -221,7 +221,14 @@ void FakeWindowTree::PostMessageA(WindowHandle window, unsigned message, std::ui
 
 std::optional<std::string> FakeWindowTree::ReadTextByMessage(WindowHandle window) {
   if (!Answers(window)) return std::nullopt;
+  ++text_reads_;
   return Text(window);
+}
+
+std::optional<std::size_t> FakeWindowTree::ReadTextLengthByMessage(WindowHandle window) {
+  if (!Answers(window)) return std::nullopt;
+  ++length_reads_;
+  return Text(window).size();
 }
 
 void FakeWindowTree::SetAnswering(WindowHandle window, bool answering) {

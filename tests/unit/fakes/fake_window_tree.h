@@ -18,7 +18,8 @@
 //   SendMessageA and SendSetText return whether the window handled the message.
 // - Every FindWindowA and FindWindowExA is recorded in order with what it found; FindWindowA is
 //   recorded as the lookup under parent 0 from start child 0 that it is.
-// - ReadTextByMessage returns a window's text; it is a read, not recorded.
+// - ReadTextByMessage returns a window's text and ReadTextLengthByMessage its length; they are
+//   reads, not recorded as messages, only counted.
 // - A window made unanswering (a hung client) handles nothing: messages to it are recorded and
 //   have no effect, sends return false and reads return none.
 #include <cstdint>
@@ -119,6 +120,11 @@ class FakeWindowTree final : public WindowOps {
   void PostMessageA(WindowHandle window, unsigned message, std::uintptr_t wparam,
                     std::intptr_t lparam) override;
   std::optional<std::string> ReadTextByMessage(WindowHandle window) override;
+  // The length of the window's text.
+  std::optional<std::size_t> ReadTextLengthByMessage(WindowHandle window) override;
+  // How many reads of texts and of lengths were answered so far, for what a question costs.
+  int TextReads() const { return text_reads_; }
+  int LengthReads() const { return length_reads_; }
 
  private:
   struct Window {
@@ -146,6 +152,8 @@ class FakeWindowTree final : public WindowOps {
   std::map<WindowHandle, std::function<void()>> on_found_;
   std::vector<WindowMessage> messages_;
   std::vector<WindowLookup> lookups_;
+  int text_reads_ = 0;
+  int length_reads_ = 0;
   WindowHandle next_handle_ = 0x1000;
 };
 
