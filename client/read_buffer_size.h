@@ -15,4 +15,11 @@ inline constexpr std::uintmax_t kMostTranscriptBytes = 4 * 1024 * 1024;
 // grow until the next read; none past kMostTranscriptBytes.
 std::optional<std::size_t> ReadBufferSize(std::uintmax_t length);
 
+// Whether a read that copied `copied` characters into a buffer of `buffer_size` (its terminating
+// null included) may have left text out. A control that cannot fit what comes next stops short
+// rather than split it: a rich-text control leaves out a paragraph's CR LF, a conversion to a
+// double-byte code page a character's two bytes. So a read that ends within three characters of
+// the buffer's end is taken as possibly cut, and the text asked again with the length first.
+bool ReadMayBeCut(std::size_t copied, std::size_t buffer_size);
+
 }  // namespace napwell

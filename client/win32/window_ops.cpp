@@ -119,7 +119,7 @@ std::optional<std::string> Win32WindowOps::ReadTextByMessage(WindowHandle window
     copied = GetTextInto(ToHwnd(window), read_buffer_);
     if (!copied) return std::nullopt;
   }
-  if (!copied || *copied + 1 >= read_buffer_.size()) {
+  if (!copied || ReadMayBeCut(*copied, read_buffer_.size())) {
     DWORD_PTR length = 0;
     if (!::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags, kReadTimeoutMs,
                                &length)) {

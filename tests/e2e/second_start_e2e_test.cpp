@@ -41,7 +41,7 @@ const std::vector<std::string> kAdvertisement = {Announcement(" napwell by tarvi
 // napwell's top-level windows: handle and process.
 using WindowsOfNapwell = std::vector<std::pair<std::uint32_t, std::uint32_t>>;
 
-WindowsOfNapwell NapwellWindowsIn(const std::vector<TopLevelWindow>& windows) {
+WindowsOfNapwell NapwellWindowIdsIn(const std::vector<TopLevelWindow>& windows) {
   WindowsOfNapwell napwell;
   for (const TopLevelWindow& window : windows) {
     if (window.class_name == "napwell") napwell.emplace_back(window.handle, window.process_id);
@@ -114,11 +114,11 @@ TEST_F(SecondStart, BesideARunningNapwellItEndsWithZeroAndBringsTheMainWindowToT
   ASSERT_TRUE(
       session_.mouse().Click(client->left + client->width / 2, client->top + client->height / 2));
   ASSERT_TRUE(ComesToTheForeground(client->handle)) << "a click did not activate the client";
-  const WindowsOfNapwell before = NapwellWindowsIn(room_->Windows());
+  const WindowsOfNapwell before = NapwellWindowIdsIn(room_->Windows());
 
   StartAgainAndExpectItEndsWithZero();
   EXPECT_TRUE(ComesToTheForeground(main_.handle)) << "the main window did not come to the front";
-  EXPECT_EQ(NapwellWindowsIn(room_->Windows()), before) << "the second start made windows";
+  EXPECT_EQ(NapwellWindowIdsIn(room_->Windows()), before) << "the second start made windows";
   ExpectOneAnswerToAdv();
 }
 
@@ -153,7 +153,7 @@ TEST_F(SecondStart, CheckStillReportsBesideARunningNapwell) {
   const std::filesystem::path report = session_.artifacts_dir() + "/check-report.txt";
   std::string wine_report = "Z:" + report.string();
   std::replace(wine_report.begin(), wine_report.end(), '/', '\\');
-  const WindowsOfNapwell before = NapwellWindowsIn(room_->Windows());
+  const WindowsOfNapwell before = NapwellWindowIdsIn(room_->Windows());
 
   const e2e::RunResult check = session_.RunWin32(e2e::Session::Win32Exe("app/napwell.exe"),
                                                  {"/check:" + wine_report}, kSecondStartBound);
@@ -162,7 +162,7 @@ TEST_F(SecondStart, CheckStillReportsBesideARunningNapwell) {
   std::ifstream file(report, std::ios::binary);
   const std::string text{std::istreambuf_iterator<char>(file), {}};
   EXPECT_NE(text.find("napwell can idle and obey commands: yes\r\n"), std::string::npos) << text;
-  EXPECT_EQ(NapwellWindowsIn(room_->Windows()), before);
+  EXPECT_EQ(NapwellWindowIdsIn(room_->Windows()), before);
   ExpectOneAnswerToAdv();
 }
 
@@ -201,7 +201,7 @@ TEST_F(TwoStartsAtOnce, OneRunsAndTheOtherEndsWithZero) {
   ASSERT_NO_FATAL_FAILURE(FindMainAndCommandsWindows());
   napwell_ = ended == starts[0] ? starts[1] : starts[0];
   EXPECT_FALSE(napwell_->WaitForExit(0ms)) << "both starts ended";
-  const WindowsOfNapwell windows = NapwellWindowsIn(room_->Windows());
+  const WindowsOfNapwell windows = NapwellWindowIdsIn(room_->Windows());
   EXPECT_TRUE(std::all_of(windows.begin(), windows.end(), [&](const auto& window) {
     return window.second == windows.front().second;
   })) << "windows of two napwells";

@@ -31,5 +31,16 @@ TEST(ReadBufferSize, HoldsTheTextWithRoomToGrowAndNothingPastTheCap) {
   }
 }
 
+// A buffer of 100 holds at most 99 characters; a rich-text control whose next paragraph end does
+// not fit stops at 97, and a double-byte character may leave one more out.
+TEST(ReadMayBeCut, AReadThatEndsWithinThreeCharactersOfTheBuffersEndIsAskedAgain) {
+  const struct {
+    std::size_t copied;
+    bool may_be_cut;
+  } cases[] = {{0, false}, {95, false}, {96, true}, {97, true}, {99, true}};
+  for (const auto& c : cases) EXPECT_EQ(ReadMayBeCut(c.copied, 100), c.may_be_cut) << c.copied;
+  EXPECT_TRUE(ReadMayBeCut(0, 1)) << "a buffer with room for the null alone";
+}
+
 }  // namespace
 }  // namespace napwell
