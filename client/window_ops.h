@@ -53,8 +53,9 @@ class WindowOps {
   // The window's text read with WM_GETTEXT, after WM_GETTEXTLENGTH when the text may not fit the
   // buffer (the room's transcript); none for handle 0 or a window that does not answer in time.
   virtual std::optional<std::string> ReadTextByMessage(WindowHandle window) = 0;
-  // The window's answer to WM_GETTEXTLENGTH, within a read's time bound; none for handle 0 or a
-  // window that does not answer in time. Far cheaper than a read: no text is copied.
+  // The window's answer to WM_GETTEXTLENGTH (in its own characters, not the ANSI code page's),
+  // within a read's time bound; none for handle 0 or a window that does not answer in time. Far
+  // cheaper than a read: no text is copied or converted.
   virtual std::optional<std::size_t> ReadTextLengthByMessage(WindowHandle window) = 0;
 };
 

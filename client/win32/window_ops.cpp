@@ -103,9 +103,11 @@ void Win32WindowOps::PostMessageA(WindowHandle window, unsigned message, std::ui
 // An ANSI WM_GETTEXTLENGTH to a Unicode window makes Wine read and convert the whole text, and the
 // scanner reads the transcript ten times a second: a text that ends inside the buffer is read with
 // WM_GETTEXT alone, and only one that fills the buffer is read again after asking its length.
+// Asked as Unicode: asked as ANSI of a Unicode window, the system gets the whole text as well, to
+// count its ANSI characters, which costs the client as much as a read.
 std::optional<std::size_t> Win32WindowOps::ReadTextLengthByMessage(WindowHandle window) {
   DWORD_PTR length = 0;
-  if (window == 0 || !::SendMessageTimeoutA(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags,
+  if (window == 0 || !::SendMessageTimeoutW(ToHwnd(window), WM_GETTEXTLENGTH, 0, 0, kSendFlags,
                                             kReadTimeoutMs, &length)) {
     return std::nullopt;
   }
