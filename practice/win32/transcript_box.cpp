@@ -137,10 +137,10 @@ std::string TranscriptBox::ShownText() {
 TranscriptStyle TranscriptBox::StyleAt(std::size_t index) {
   ShowWaitingLines();
   CHARRANGE character{static_cast<LONG>(index), static_cast<LONG>(index + 1)};
-  SendToControl(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&character));
+  SendMessageW(box_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&character));
   CHARFORMAT2W format{};
   format.cbSize = sizeof format;
-  SendToControl(EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
+  SendMessageW(box_, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   std::string effects;
   const auto effect = [&](DWORD mask, DWORD bit, const char* name) {
     if ((format.dwMask & mask) == 0 || (format.dwEffects & bit) == 0) return;
@@ -198,7 +198,7 @@ void TranscriptBox::ShowNow() {
 }
 
 void TranscriptBox::ShowAgainFromTheStart(const ReadsAs& reads_as) {
-  SendToControl(WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  SendMessageW(box_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   shown_as_ = reads_as;
   shown_end_ = lines_.AddedCount() - lines_.LineCount();
   shown_lengths_.clear();
