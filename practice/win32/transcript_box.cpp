@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <utility>
 
 #include "base/win32/text_conversion.h"
 #include "practice/win32/client_controls.h"
@@ -67,15 +68,29 @@ void TranscriptBox::Create(HWND room, int id) {
   box_ = CreateControl(room, kRichTextClass, L"",
                        WS_BORDER | WS_VSCROLL | ES_MULTILINE | ES_READONLY | ES_AUTOVSCROLL, id);
   SendMessageW(box_, EM_SETUNDOLIMIT, 0, 0);
-  subclass_.Attach(box_, this, Proc);
+  if (!subclass_.Attach(box_, Proc, this)) {
+    std::fprintf(stderr, "practice_room: the transcript box takes no subclass (error %lu)\n",
+                 GetLastError());
+    ExitProcess(1);
+  }
 }
 
-LRESULT CALLBACK TranscriptBox::Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam) {
-  return napwell::SubclassedWindow::Owner<TranscriptBox>(box, Proc)->Handle(message, wparam,
-                                                                            lparam);
+LRESULT CALLBACK TranscriptBox::Proc(HWND, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                                     DWORD_PTR owner) {
+  return reinterpret_cast<TranscriptBox*>(owner)->Handle(message, wparam, lparam);
+}
+
+LRESULT TranscriptBox::SendToControl(UINT message, WPARAM wparam, LPARAM lparam) {
+  to_control_ = true;
+  const LRESULT answer = SendMessageW(box_, message, wparam, lparam);
+  to_control_ = false;
+  return answer;
 }
 
 LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
+  if (std::exchange(to_control_, false)) {
+    return subclass_.CallNext(box_, message, wparam, lparam);
+  }
   switch (message) {
     case WM_GETTEXTLENGTH:
       events_.OnTranscriptRead(TranscriptMessage::Length);
@@ -95,7 +110,7 @@ LRESULT TranscriptBox::Handle(UINT message, WPARAM wparam, LPARAM lparam) {
     default:
       break;
   }
-  return subclass_.CallOwnProcedure(box_, message, wparam, lparam);
+  return subclass_.CallNext(box_, message, wparam, lparam);
 }
 
 void TranscriptBox::LinesAdded() {
@@ -111,10 +126,10 @@ void TranscriptBox::LinesAdded() {
 
 std::string TranscriptBox::ShownText() {
   ShowWaitingLines();
-  const LRESULT length = subclass_.CallOwnProcedure(box_, WM_GETTEXTLENGTH, 0, 0);
+  const LRESULT length = SendToControl(WM_GETTEXTLENGTH, 0, 0);
   std::wstring shown(static_cast<std::size_t>(std::max<LRESULT>(length, 0)) + 1, L'\0');
-  const auto copied = subclass_.CallOwnProcedure(box_, WM_GETTEXT, shown.size(),
-                                                 reinterpret_cast<LPARAM>(shown.data()));
+  const auto copied =
+      SendToControl(WM_GETTEXT, shown.size(), reinterpret_cast<LPARAM>(shown.data()));
   shown.resize(static_cast<std::size_t>(std::max<LRESULT>(copied, 0)));
   return napwell::WideToAnsi(shown);
 }
@@ -122,11 +137,10 @@ std::string TranscriptBox::ShownText() {
 TranscriptStyle TranscriptBox::StyleAt(std::size_t index) {
   ShowWaitingLines();
   CHARRANGE character{static_cast<LONG>(index), static_cast<LONG>(index + 1)};
-  subclass_.CallOwnProcedure(box_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&character));
+  SendMessageW(box_, EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&character));
   CHARFORMAT2W format{};
   format.cbSize = sizeof format;
-  subclass_.CallOwnProcedure(box_, EM_GETCHARFORMAT, SCF_SELECTION,
-                             reinterpret_cast<LPARAM>(&format));
+  SendMessageW(box_, EM_GETCHARFORMAT, SCF_SELECTION, reinterpret_cast<LPARAM>(&format));
   std::string effects;
   const auto effect = [&](DWORD mask, DWORD bit, const char* name) {
     if ((format.dwMask & mask) == 0 || (format.dwEffects & bit) == 0) return;
@@ -184,7 +198,7 @@ void TranscriptBox::ShowNow() {
 }
 
 void TranscriptBox::ShowAgainFromTheStart(const ReadsAs& reads_as) {
-  subclass_.CallOwnProcedure(box_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
+  SendMessageW(box_, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L""));
   shown_as_ = reads_as;
   shown_end_ = lines_.AddedCount() - lines_.LineCount();
   shown_lengths_.clear();

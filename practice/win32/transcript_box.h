@@ -21,7 +21,7 @@
 #include <deque>
 #include <string>
 
-#include "base/win32/window_object.h"
+#include "base/win32/window_subclass.h"
 #include "practice/reads_as.h"
 #include "practice/room_transcript.h"
 #include "practice/win32/client_events.h"
@@ -53,8 +53,11 @@ class TranscriptBox {
   TranscriptStyle StyleAt(std::size_t index);
 
  private:
-  static LRESULT CALLBACK Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK Proc(HWND box, UINT message, WPARAM wparam, LPARAM lparam, UINT_PTR,
+                               DWORD_PTR owner);
   LRESULT Handle(UINT message, WPARAM wparam, LPARAM lparam);
+  // The control's own answer, past Handle: the room's own look at the box waits for no fault.
+  LRESULT SendToControl(UINT message, WPARAM wparam, LPARAM lparam);
   void ShowWaitingLines();
   void ShowNow();
   void ShowAgainFromTheStart(const ReadsAs& reads_as);
@@ -64,7 +67,8 @@ class TranscriptBox {
   void AppendRun(const std::wstring& text, const CHARFORMAT2W& format);
   void Remove(std::size_t from, std::size_t to);
 
-  napwell::SubclassedWindow subclass_;
+  napwell::WindowSubclass subclass_;
+  bool to_control_ = false;  // the next message the box gets is SendToControl's
 
   const RoomTranscript& lines_;
   ClientEvents& events_;

@@ -41,6 +41,12 @@ class ChatCommands : public e2e::NapwellInRoom {
 // Byte for byte as typed, markup and all, on a client whose reads return the lines as said.
 TEST_F(ChatCommands, SetasciiTakesEverythingBehindItsSpaceAndResetasciiBringsTheDefaultBack) {
   ASSERT_TRUE(room_->SetReadsAs("markup"));
+  // napwell first reads the room shown again as said: a read in which every line changed at once
+  // and a new one came has no line to join the last read at, and raises none.
+  const std::optional<e2e::TranscriptReads> before = room_->ReadsAnswered();
+  ASSERT_TRUE(before);
+  ASSERT_TRUE(room_->WaitForReadsAnswered(
+      [&](const e2e::TranscriptReads& reads) { return reads.texts > before->texts; }));
   struct Case {
     const char* typed;
     std::string ascii;

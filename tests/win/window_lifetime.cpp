@@ -112,7 +112,8 @@ void TextBoxOutlivedByItsWindow(const UiResources& resources, Win32EventLoop& lo
   HWND edit = nullptr;
   {
     TextBox box(colours::kGreen, colours::kWhite);
-    box.Create(frame.hwnd(), {120, 165, 615, 270}, resources.arial_6_75());
+    Check(box.Create(frame.hwnd(), {120, 165, 615, 270}, resources.arial_6_75()),
+          "text box: created with its owner");
     box.SetText("typed");
     edit = box.hwnd();
     Check(TextBox::FromWindow(edit) == &box, "text box: found behind its window");

@@ -16,11 +16,26 @@ constexpr std::array<std::string_view, 17> kXpDlls = {
     "msvcrt.dll",   "ntdll.dll",    "ole32.dll",    "oleaut32.dll", "shell32.dll", "shlwapi.dll",
     "user32.dll",   "uxtheme.dll",  "version.dll",  "winmm.dll",    "ws2_32.dll"};
 
-bool XpShips(std::string_view dll) {
-  std::string name(dll);
-  std::transform(name.begin(), name.end(), name.begin(),
+// What XP's comctl32 5.82 exports by ordinal alone. An exe with no manifest entry for Common
+// Controls 6, as napwell's, gets that version on XP, where importing these by name fails.
+constexpr std::array<std::string_view, 4> kComctl32OrdinalOnly = {
+    "DefSubclassProc", "GetWindowSubclass", "RemoveWindowSubclass", "SetWindowSubclass"};
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  std::transform(lower.begin(), lower.end(), lower.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  return std::find(kXpDlls.begin(), kXpDlls.end(), name) != kXpDlls.end();
+  return lower;
+}
+
+bool XpShips(std::string_view dll) {
+  return std::find(kXpDlls.begin(), kXpDlls.end(), LowerCase(dll)) != kXpDlls.end();
+}
+
+bool OrdinalOnlyOnXp(std::string_view dll, std::string_view function) {
+  return LowerCase(dll) == "comctl32.dll" &&
+         std::find(kComctl32OrdinalOnly.begin(), kComctl32OrdinalOnly.end(), function) !=
+             kComctl32OrdinalOnly.end();
 }
 
 std::string Dotted(PeVersion version) {
@@ -44,6 +59,10 @@ std::vector<std::string> XpLoadProblems(const PeImports& imports, const AfterXpT
     for (const auto& function : dll.functions) {
       if (const auto since = after_xp.FirstWindowsWith(dll.name, function)) {
         problems.push_back(dll.name + " " + function + " first came with Windows " + *since);
+      }
+      if (OrdinalOnlyOnXp(dll.name, function)) {
+        problems.push_back(dll.name + " " + function +
+                           " is exported by ordinal alone on Windows XP (comctl32 5.82)");
       }
     }
   }

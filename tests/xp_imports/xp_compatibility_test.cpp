@@ -43,6 +43,13 @@ TEST(XpLoadProblems, ReportsEachObstacleInHeaderAndImports) {
        {{4, 0}, {4, 0}, {{"api-ms-win-core-synch-l1-2-0.dll", {"WaitOnAddress"}}}},
        {"imports api-ms-win-core-synch-l1-2-0.dll, which Windows XP does not ship",
         "api-ms-win-core-synch-l1-2-0.dll WaitOnAddress first came with Windows 8"}},
+      {"comctl32's subclass calls by name, and by ordinal",
+       {{4, 0},
+        {4, 0},
+        {{"COMCTL32.dll", {"SetWindowSubclass", "DefSubclassProc", "InitCommonControls"}},
+         {"comctl32.dll", {"#410", "#413"}}}},
+       {"COMCTL32.dll SetWindowSubclass is exported by ordinal alone on Windows XP (comctl32 5.82)",
+        "COMCTL32.dll DefSubclassProc is exported by ordinal alone on Windows XP (comctl32 5.82)"}},
   };
   const AfterXpTable table = SmallTable();
   for (const auto& c : cases) {

@@ -18,12 +18,11 @@ bool TextBox::Create(HWND container, const TwipRect& place, HFONT font) {
   // Text of any length: 0 asks for the largest limit the system allows (0x7FFFFFFE characters),
   // where a box made without it stops typing and pasting at 32,767.
   SendMessageW(box, EM_SETLIMITTEXT, 0, 0);
-  edit_.Attach(box, this, &TextBox::Procedure);
-  return true;
+  return edit_.Attach(box, &TextBox::Procedure, this);
 }
 
 const TextBox* TextBox::FromWindow(HWND window) {
-  return SubclassedWindow::Owner<const TextBox>(window, &TextBox::Procedure);
+  return WindowSubclass::Owner<const TextBox>(window, &TextBox::Procedure);
 }
 
 std::string TextBox::Text() const {
@@ -52,11 +51,11 @@ HBRUSH TextBox::Colourize(HDC dc) const {
   return back_brush_.get();
 }
 
-LRESULT CALLBACK TextBox::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  auto* self = SubclassedWindow::Owner<TextBox>(window, &TextBox::Procedure);
-  if (self == nullptr) return DefWindowProcW(window, message, wparam, lparam);
+LRESULT CALLBACK TextBox::Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR, DWORD_PTR owner) {
+  auto* self = reinterpret_cast<TextBox*>(owner);
   if (message == WM_MOUSEMOVE && self->mouse_move) self->mouse_move();
-  return self->edit_.CallOwnProcedure(window, message, wparam, lparam);
+  return self->edit_.CallNext(window, message, wparam, lparam);
 }
 
 }  // namespace napwell

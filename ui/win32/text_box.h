@@ -6,7 +6,7 @@
 #include <functional>
 #include <string>
 
-#include "base/win32/window_object.h"
+#include "base/win32/window_subclass.h"
 #include "ui/win32/colour.h"
 #include "ui/win32/gdi.h"
 #include "ui/win32/twips_to_pixels.h"
@@ -19,7 +19,7 @@ class TextBox {
   TextBox(const TextBox&) = delete;
   TextBox& operator=(const TextBox&) = delete;
 
-  // False when the system made no box.
+  // False when the system made no box or could not give it its owner.
   bool Create(HWND container, const TwipRect& place, HFONT font);
   HWND hwnd() const { return edit_.window(); }
   // The text box behind a window handle, or null when the window is not one.
@@ -34,13 +34,14 @@ class TextBox {
   std::function<void()> mouse_move;
 
  private:
-  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam);
+  static LRESULT CALLBACK Procedure(HWND window, UINT message, WPARAM wparam, LPARAM lparam,
+                                    UINT_PTR subclass, DWORD_PTR owner);
 
   Colour text_;
   Colour back_;
   Brush back_brush_;
-  // Last, so that the box has its own procedure back before its brush goes.
-  SubclassedWindow edit_;
+  // Last, so that the box is an edit control of its own again before its brush goes.
+  WindowSubclass edit_;
 };
 
 }  // namespace napwell
