@@ -1,18 +1,8 @@
 #include "practice/faults.h"
 
-#include <charconv>
+#include "practice/number_argument.h"
 
 namespace practice {
-namespace {
-
-std::optional<int> PositiveNumber(const std::string& text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::optional<std::string> ApplyFault(Faults& faults, const std::vector<std::string>& args) {
   const std::string& name = args.at(0);

@@ -1,21 +1,12 @@
 #include "practice/network_commands.h"
 
-#include <charconv>
+#include "practice/number_argument.h"
 
 namespace practice {
 namespace {
 
 // Delays and lengths beyond an hour are typing mistakes.
 constexpr long long kLongestMs = 3'600'000;
-
-template <typename Number>
-std::optional<Number> NumberIn(const std::string& text, Number least, Number most) {
-  Number value{};
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size()) return std::nullopt;
-  if (value < least || value > most) return std::nullopt;
-  return value;
-}
 
 std::optional<std::chrono::milliseconds> Milliseconds(const std::string& text) {
   const std::optional<long long> ms = NumberIn<long long>(text, 0, kLongestMs);

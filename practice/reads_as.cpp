@@ -1,18 +1,8 @@
 #include "practice/reads_as.h"
 
-#include <charconv>
+#include "practice/number_argument.h"
 
 namespace practice {
-namespace {
-
-std::optional<std::size_t> PositiveNumber(const std::string& text) {
-  std::size_t value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value == 0) return std::nullopt;
-  return value;
-}
-
-}  // namespace
 
 std::optional<ReadsAs> ParseReadsAs(const std::vector<std::string>& args) {
   if (args.empty() || (args[0] != "markup" && args[0] != "rendered")) return std::nullopt;
@@ -29,8 +19,8 @@ std::optional<ReadsAs> ParseReadsAs(const std::vector<std::string>& args) {
     } else if (args[i] == "onespace" && !rendering.one_space) {
       rendering.one_space = true;
     } else if (args[i] == "cut" && rendering.cut_after == 0 && i + 1 < args.size() &&
-               PositiveNumber(args[i + 1])) {
-      rendering.cut_after = *PositiveNumber(args[++i]);
+               PositiveNumber<std::size_t>(args[i + 1])) {
+      rendering.cut_after = *PositiveNumber<std::size_t>(args[++i]);
     } else {
       return std::nullopt;
     }

@@ -1,7 +1,6 @@
 #include "practice/win32/flood_runner.h"
 
-#include <charconv>
-
+#include "practice/number_argument.h"
 #include "practice/win32/event_output.h"
 #include "practice/win32/room_events.h"
 
@@ -11,13 +10,6 @@ namespace {
 constexpr UINT kTickMs = 10;
 
 }  // namespace
-
-std::optional<int> PositiveNumber(const std::string& text) {
-  int value = 0;
-  auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || value <= 0) return std::nullopt;
-  return value;
-}
 
 void FloodRunner::Start(const std::vector<std::string>& args) {
   if (run_) return ReportError("a flood is running");

@@ -39,7 +39,4 @@ class FloodRunner {
   int lines_per_second_ = 500;
 };
 
-// The number is a whole number above 0 and nothing else.
-std::optional<int> PositiveNumber(const std::string& text);
-
 }  // namespace practice

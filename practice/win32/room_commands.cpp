@@ -1,11 +1,12 @@
 #include "practice/win32/room_commands.h"
 
-#include <charconv>
 #include <chrono>
+#include <limits>
 #include <optional>
 #include <variant>
 
 #include "practice/network_commands.h"
+#include "practice/number_argument.h"
 #include "practice/win32/event_output.h"
 #include "practice/win32/plain_child.h"
 #include "practice/win32/room_events.h"
@@ -97,12 +98,10 @@ void RoomCommands::OnShown(const Args& args) {
 void RoomCommands::OnStyleAt(const Args& args) {
   RoomWindow* room = args.size() == 1 ? parts_.rooms.Front() : parts_.rooms.Find(args[1]);
   if (room == nullptr) return ReportError("no such room");
-  std::size_t index = 0;
-  const auto [end, error] = std::from_chars(args[0].data(), args[0].data() + args[0].size(), index);
-  if (error != std::errc() || end != args[0].data() + args[0].size()) {
-    return ReportError("styleat takes a character index");
-  }
-  const TranscriptStyle style = room->TranscriptStyleAt(index);
+  const std::optional<std::size_t> index =
+      NumberIn<std::size_t>(args[0], 0, std::numeric_limits<std::size_t>::max());
+  if (!index) return ReportError("styleat takes a character index");
+  const TranscriptStyle style = room->TranscriptStyleAt(*index);
   EmitEvent({"style", room->name(), args[0], style.face, std::to_string(style.points),
              style.effects, style.colour});
 }

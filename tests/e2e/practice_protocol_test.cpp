@@ -16,6 +16,7 @@
 #include "practice/host_echo.h"
 #include "practice/keywords.h"
 #include "practice/network_commands.h"
+#include "practice/number_argument.h"
 #include "practice/options.h"
 #include "practice/reads_as.h"
 #include "practice/rendering.h"
@@ -23,6 +24,27 @@
 
 namespace practice {
 namespace {
+
+// Every count, delay and index the commands take: the whole word, in bounds, else nothing.
+TEST(NumberArgument, TheWholeWordIsANumberWithinItsBounds) {
+  const struct {
+    const char* word;
+    std::optional<int> in_0_to_100;
+  } cases[] = {{"0", 0},
+               {"100", 100},
+               {"42", 42},
+               {"101", std::nullopt},
+               {"-1", std::nullopt},
+               {"", std::nullopt},
+               {"7x", std::nullopt},
+               {" 7", std::nullopt},
+               {"+7", std::nullopt},
+               {"99999999999", std::nullopt}};
+  for (const auto& c : cases) EXPECT_EQ(NumberIn<int>(c.word, 0, 100), c.in_0_to_100) << c.word;
+  EXPECT_EQ(PositiveNumber("1"), 1);
+  EXPECT_EQ(PositiveNumber("0"), std::nullopt);
+  EXPECT_EQ(PositiveNumber<std::size_t>("18446744073709551616"), std::nullopt);
+}
 
 TEST(Escaping, EveryByteSurvivesTheRoundTripAndOnlyPrintableAsciiStandsAsIs) {
   std::string all_bytes;
