@@ -46,9 +46,11 @@ ShownLine RoomTranscript::Shown(std::size_t index, const ReadsAs& reads_as,
   }
   const std::size_t head = line.speaker.size() + kSpeakerEnd.size();
   std::size_t budget = max_line_bytes > head ? max_line_bytes - head : 0;
+  for (napwell::StyledRun& run : shown.runs) {
+    std::replace(run.text.begin(), run.text.end(), '\0', ' ');
+  }
   for (std::size_t at = 0; at < shown.runs.size(); ++at) {
     std::string& text = shown.runs[at].text;
-    std::replace(text.begin(), text.end(), '\0', ' ');
     if (text.size() <= budget) {
       budget -= text.size();
       continue;
@@ -60,7 +62,6 @@ ShownLine RoomTranscript::Shown(std::size_t index, const ReadsAs& reads_as,
       for (std::size_t later = at + 1; later < shown.runs.size(); ++later) {
         rest.text += shown.runs[later].text;
       }
-      std::replace(rest.text.begin(), rest.text.end(), '\0', ' ');
       text.resize(cut);
       shown.runs.resize(at + 1);
       shown.runs.push_back(std::move(rest));
