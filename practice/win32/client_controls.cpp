@@ -26,21 +26,8 @@ bool IsSingleLine(HWND control) {
   return (GetWindowLongPtrW(control, GWL_STYLE) & ES_MULTILINE) == 0;
 }
 
-// A multi-line RICHCNTL (a transcript, an instant message's text) is the system's rich-text
-// control. A single-line one is a chat input: line breaks never enter it, Enter says its text,
-// and it is the system's edit control, since the rich-text control takes seconds to take a line
-// of tens of thousands of characters under Wine, where a client's input box takes it at once.
-// Each keeps its state in the window's extra bytes, which the class gives room for both.
-LRESULT CALLBACK RichTextProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
-  if (!IsSingleLine(window)) {
-    if (message != WM_CREATE)
-      return CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
-    const LRESULT created = CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
-    if (created != -1) {
-      CallWindowProcW(rich_edit_proc, window, EM_EXLIMITTEXT, 0, kMostRichTextCharacters);
-    }
-    return created;
-  }
+// A single-line RICHCNTL is a chat input: line breaks never enter it, and Enter says its text.
+LRESULT ChatInputProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
   if (message == WM_SETTEXT && lparam != 0) {
     std::wstring text(reinterpret_cast<const wchar_t*>(lparam));
     std::erase_if(text, [](wchar_t c) { return c == L'\r' || c == L'\n'; });
@@ -52,6 +39,20 @@ LRESULT CALLBACK RichTextProc(HWND window, UINT message, WPARAM wparam, LPARAM l
     return 0;
   }
   return CallWindowProcW(edit_proc, window, message, wparam, lparam);
+}
+
+// A multi-line RICHCNTL (a transcript, an instant message's text) is the system's rich-text
+// control. A single-line one, the chat input, is the system's edit control: under Wine the
+// rich-text control takes up to a second, beside other work more than napwell's 2 s bound, to take
+// a typed line of 100,000 characters. Each keeps its state in the window's extra bytes, which the
+// class gives room for both.
+LRESULT CALLBACK RichTextProc(HWND window, UINT message, WPARAM wparam, LPARAM lparam) {
+  if (IsSingleLine(window)) return ChatInputProc(window, message, wparam, lparam);
+  const LRESULT answer = CallWindowProcW(rich_edit_proc, window, message, wparam, lparam);
+  if (message == WM_CREATE && answer != -1) {
+    CallWindowProcW(rich_edit_proc, window, EM_EXLIMITTEXT, 0, kMostRichTextCharacters);
+  }
+  return answer;
 }
 
 void PaintIcon(HWND icon) {
