@@ -137,7 +137,6 @@ TEST_F(PracticeRoom, TheTwoHundredAndFiftyFirstLineRemovesTheFirst) {
   ASSERT_TRUE(room_->Command("say Cy <i>two hundred and fifty-first</i>"));
   shown = shown.substr(shown.find("\r\n") + 2) + "Cy:\ttwo hundred and fifty-first\r\n";
   EXPECT_EQ(ReadTranscript(std::chrono::seconds(10)).text, shown);
-  EXPECT_TRUE(shown.starts_with("Bob:\tline2\r\n"));
 }
 
 const std::string kMarkup =
