@@ -1,8 +1,13 @@
 // The CPU napwell uses while it idles (started idling) with its chat scanner watching a full
 // 250-line room, from /proc of the Wine process that runs napwell.exe; beside it the practice
 // room's, which answers napwell's questions and reads, and the wineserver's, which carries them,
-// and the three together: the whole cost of watching the room.
-// Usage: bench_idle_cpu [seconds]   (default 120, at least 60; measured twice, see phases below)
+// and the three together.
+// The room and the wineserver also work when nobody watches: the caret blinking in the active
+// window, the room's own timers, Wine's own background. So both are first measured without
+// napwell, in the same two states of the desktop, and the whole cost of watching is the three
+// together less that background: napwell's CPU, and what the room and the wineserver spend
+// because it watches.
+// Usage: bench_idle_cpu [seconds]   (default 120, at least 60; each of the four phases below)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -21,9 +26,59 @@ using napwell::bench::CpuSeconds;
 struct Measured {
   const char* name;
   std::optional<pid_t> pid;
-  double before = 0;
-  double after = 0;
+  double used = 0;  // seconds of CPU over the phase
 };
+
+struct Phase {
+  double elapsed = 0;
+  unsigned long long lengths_asked = 0;
+  unsigned long long texts_asked = 0;
+};
+
+// The CPU each process uses over `seconds`, and the transcript reads the room answered meanwhile.
+Phase Measure(int seconds, e2e::PracticeRoomDriver& room, Measured* processes, std::size_t count) {
+  double before[3] = {};
+  for (std::size_t i = 0; i < count; ++i) before[i] = CpuSeconds(*processes[i].pid).value_or(0);
+  const std::optional<e2e::TranscriptReads> reads_before = room.ReadsAnswered();
+  const auto start = std::chrono::steady_clock::now();
+  std::this_thread::sleep_for(std::chrono::seconds(seconds));
+  Phase phase;
+  phase.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  for (std::size_t i = 0; i < count; ++i) {
+    processes[i].used = CpuSeconds(*processes[i].pid).value_or(0) - before[i];
+  }
+  const std::optional<e2e::TranscriptReads> reads_after = room.ReadsAnswered();
+  if (reads_before && reads_after) {
+    phase.lengths_asked = reads_after->lengths - reads_before->lengths;
+    phase.texts_asked = reads_after->texts - reads_before->texts;
+  }
+  return phase;
+}
+
+double Percent(double used, double elapsed) { return 100 * used / elapsed; }
+
+void PrintProcess(const Measured& process, double elapsed, const char* remark) {
+  std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %6.3f %% of a core%s\n", process.name,
+              static_cast<int>(*process.pid), process.used * 60 / elapsed,
+              Percent(process.used, elapsed), remark);
+}
+
+void PrintReads(const Phase& phase) {
+  std::printf("  transcript questions answered: %.1f lengths and %.1f texts a second\n",
+              static_cast<double>(phase.lengths_asked) / phase.elapsed,
+              static_cast<double>(phase.texts_asked) / phase.elapsed);
+}
+
+bool WaitForOtherWindow(e2e::PracticeRoomDriver& room) {
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+  while (std::chrono::steady_clock::now() < deadline) {
+    for (const e2e::TopLevelWindow& window : room.Windows()) {
+      if (window.class_name == "Notepad" && window.visible) return true;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
+  return false;
+}
 
 int Run(int seconds) {
   napwell::bench::NapwellBesideRoom world;
@@ -35,6 +90,52 @@ int Run(int seconds) {
   }
   // The room in front, where a person chatting in it has it, the welcome window behind it.
   if (!room.Command("front Lobby")) return 1;
+
+  Measured background[] = {
+      {"practice room",
+       napwell::bench::FindProcessByCommandLine(room.process().pid(), "practice_room.exe")},
+      {"wineserver", e2e::FindWineServer(e2e::WinePrefixPath())},
+  };
+  for (const Measured& process : background) {
+    if (!process.pid) {
+      std::fprintf(stderr, "no process found for %s\n", process.name);
+      return 1;
+    }
+  }
+  // The two states of the desktop that napwell is measured in below, without napwell: first
+  // another program's window is the active one, then the room's.
+  const char* const phases[] = {"napwell's window active", "the room's window active"};
+  const char* const background_phases[] = {"another program's window active",
+                                           "the room's window active"};
+  double background_percent[2] = {};
+  for (int n = 0; n < 2; ++n) {
+    if (n == 0) {
+      world.StartOtherWindow();
+      if (!WaitForOtherWindow(room)) {
+        std::fprintf(stderr, "Notepad's window did not show\n");
+        return 1;
+      }
+    } else {
+      world.EndOtherWindow();
+      if (!world.ActivateRoom()) {
+        std::fprintf(stderr, "the room's window could not be clicked\n");
+        return 1;
+      }
+    }
+    const Phase phase = Measure(seconds, room, background, 2);
+    std::printf("CPU without napwell beside the full 250-line room, %s, over %.0f s:\n",
+                background_phases[n], phase.elapsed);
+    double both = 0;
+    for (const Measured& process : background) {
+      PrintProcess(process, phase.elapsed, "");
+      both += process.used;
+    }
+    background_percent[n] = Percent(both, phase.elapsed);
+    std::printf("  %-27s %6.3f %% of a core   (the background)\n", "room and wineserver",
+                background_percent[n]);
+    PrintReads(phase);
+  }
+
   world.StartNapwell();
   // startidle, then napwell's started line and its long status line a second later.
   if (!room.Command("say Tarvish startidle") ||
@@ -44,48 +145,37 @@ int Run(int seconds) {
     std::fprintf(stderr, "napwell did not start idling\n");
     return 1;
   }
-
   Measured processes[] = {
       {"napwell.exe",
        napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
-      {"practice room",
-       napwell::bench::FindProcessByCommandLine(room.process().pid(), "practice_room.exe")},
-      {"wineserver", e2e::FindWineServer(e2e::WinePrefixPath())},
+      background[0],
+      background[1],
   };
-  for (Measured& process : processes) {
-    if (!process.pid) {
-      std::fprintf(stderr, "no process found for %s\n", process.name);
-      return 1;
-    }
+  if (!processes[0].pid) {
+    std::fprintf(stderr, "no process found for napwell.exe\n");
+    return 1;
   }
   // First napwell's window is the active one, as after its start button, and the caret blinks in
   // its locked box; then the room is, as after the owner typed startidle there.
-  const char* const phases[] = {"napwell's window active", "the room's window active"};
-  for (const char* phase : phases) {
-    if (phase == phases[1] && !world.ActivateRoom()) {
+  for (int n = 0; n < 2; ++n) {
+    if (n == 1 && !world.ActivateRoom()) {
       std::fprintf(stderr, "the room's window could not be clicked\n");
       return 1;
     }
-    for (Measured& process : processes) process.before = CpuSeconds(*process.pid).value_or(0);
-    const auto start = std::chrono::steady_clock::now();
-    std::this_thread::sleep_for(std::chrono::seconds(seconds));
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    for (Measured& process : processes) process.after = CpuSeconds(*process.pid).value_or(0);
-
+    const Phase phase = Measure(seconds, room, processes, 3);
     std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
-                phase, elapsed, napwell::bench::NapwellExe().c_str());
-    double whole = 0;
+                phases[n], phase.elapsed, napwell::bench::NapwellExe().c_str());
+    double all = 0;
     for (const Measured& process : processes) {
-      const double used = process.after - process.before;
-      whole += used;
-      std::printf("  %-14s (pid %6d) %6.3f s CPU per minute = %6.3f %% of a core%s\n", process.name,
-                  static_cast<int>(*process.pid), used * 60 / elapsed, 100 * used / elapsed,
-                  &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
+      PrintProcess(process, phase.elapsed,
+                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
+      all += process.used;
     }
-    std::printf(
-        "  %-27s %6.3f s CPU per minute = %6.3f %% of a core   (the whole cost of watching)\n",
-        "all three", whole * 60 / elapsed, 100 * whole / elapsed);
+    const double all_percent = Percent(all, phase.elapsed);
+    std::printf("  %-27s %6.3f %% of a core\n", "all three", all_percent);
+    std::printf("  %-27s %6.3f %% of a core   (all three less the background: the whole cost)\n",
+                "watching", all_percent - background_percent[n]);
+    PrintReads(phase);
   }
   return 0;
 }

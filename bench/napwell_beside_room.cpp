@@ -16,7 +16,10 @@ std::string NapwellExe() {
 NapwellBesideRoom::NapwellBesideRoom()
     : room_(session_.StartPracticeRoom({"--room", "Lobby", "--signon", kOwner})) {}
 
-NapwellBesideRoom::~NapwellBesideRoom() { napwell_.reset(); }
+NapwellBesideRoom::~NapwellBesideRoom() {
+  other_window_.reset();
+  napwell_.reset();
+}
 
 void NapwellBesideRoom::StartNapwell() {
   e2e::ProcessSpec launch;
@@ -27,6 +30,14 @@ void NapwellBesideRoom::StartNapwell() {
   if (!room_.WaitFor("said", {"Lobby", kOwner}, std::chrono::seconds(90))) {
     throw std::runtime_error("napwell said nothing; see " + launch.stderr_path);
   }
+}
+
+void NapwellBesideRoom::StartOtherWindow() {
+  e2e::ProcessSpec launch;
+  launch.argv = {e2e::kWine64Loader, "notepad"};
+  launch.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
+  launch.stderr_path = session_.artifacts_dir() + "/notepad.stderr.log";
+  other_window_ = std::make_unique<e2e::ChildProcess>(launch);
 }
 
 bool NapwellBesideRoom::ActivateRoom() {

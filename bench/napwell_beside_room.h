@@ -27,6 +27,11 @@ class NapwellBesideRoom {
   // the room does, so that the client's window is the active one; false when the client has no
   // visible frame window.
   bool ActivateRoom();
+  // Starts Wine's own Notepad, which takes the activation from the room as napwell's window does,
+  // its caret blinking in its text as napwell's does in its locked box; it ends with this object
+  // or at EndOtherWindow.
+  void StartOtherWindow();
+  void EndOtherWindow() { other_window_.reset(); }
   e2e::PracticeRoomDriver& room() { return room_; }
   e2e::ChildProcess& napwell() { return *napwell_; }
 
@@ -34,6 +39,7 @@ class NapwellBesideRoom {
   e2e::Session session_;
   e2e::PracticeRoomDriver& room_;
   std::unique_ptr<e2e::ChildProcess> napwell_;
+  std::unique_ptr<e2e::ChildProcess> other_window_;
 };
 
 }  // namespace napwell::bench

@@ -2,7 +2,8 @@
 # Runs every benchmark and prints every figure:
 #   - the CPU of one WaitSeconds(1) next to a busy event-pump loop (bench_wait_cost.exe, win64);
 #   - the time from an owner's command in the room to napwell's first reply line;
-#   - the CPU napwell uses while idling with its scanner watching a full 250-line room;
+#   - the CPU napwell uses while idling with its scanner watching a full 250-line room, and the
+#     whole cost of watching (napwell's, and what the room and the wineserver spend on it);
 #   - what one scanner poll costs over a full room of short and of 64 KiB lines (natively);
 #   - what reading one line's markup costs, ordinary and hostile lines of up to 64 KiB (natively).
 # The second and third run the win64 napwell.exe beside the practice room under Wine, driven from
@@ -52,17 +53,20 @@ done
 if [ -n "$other_exe" ]; then
   echo
   echo "== the whole cost of watching a full room, this build against $other_exe"
-  # The "all three" line of each phase, in the order measured: its share of a core, the number
-  # before "%".
-  whole_cost() { awk '/^  all three/ { for (i = 1; i < NF; i++) if ($(i + 1) == "%") { print $i; break } }' "$1"; }
+  # A figure of each phase, in the order measured: its share of a core, the number before "%" on
+  # the line that starts with two spaces and the label.
+  figure() { awk -v label="  $2" 'index($0, label) == 1 {
+    for (i = 1; i < NF; i++) if ($(i + 1) == "%") { print $i; break } }' "$1"; }
   phases=("napwell's window active" "the room's window active")
-  n=0
-  while read -r this other; do
-    awk -v phase="${phases[$n]}" -v this="$this" -v other="$other" 'BEGIN {
-      printf "  %s: %.3f %% of a core against %.3f %%, %.2f of it\n", phase, this, other,
-             (other > 0 ? this / other : 0) }'
-    n=$((n + 1))
-  done < <(paste -d ' ' <(whole_cost "$idle_figures/0") <(whole_cost "$idle_figures/1"))
+  for label in watching "all three"; do
+    n=0
+    while read -r this other; do
+      awk -v phase="${phases[$n]}" -v label="$label" -v this="$this" -v other="$other" 'BEGIN {
+        printf "  %s, %s: %.3f %% of a core against %.3f %%, %.2f of it\n", phase, label, this,
+               other, (other > 0 ? this / other : 0) }'
+      n=$((n + 1))
+    done < <(paste -d ' ' <(figure "$idle_figures/0" "$label") <(figure "$idle_figures/1" "$label"))
+  done
 fi
 echo
 echo "== one scanner poll over a full room"
