@@ -9,7 +9,7 @@
 // (a full room's new line exactly as long as the one that fell off) is so seen within a second. It
 // is never lost: the poll that follows reads the room whole and raises every line its reads join
 // up with, as any poll does. While the room is busy (it changed within the last two seconds) the
-// whole question is asked every time, as a flood of lines as long as those they push out would
+// text alone is asked every time, as a flood of lines as long as those they push out would
 // otherwise go unseen for a second, long enough for a full room to turn over.
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +32,7 @@ class RoomGlance {
 
  private:
   bool WholeQuestionDue(const LastRoomRead& last, std::uint32_t now_ms) const;
+  bool Busy(std::uint32_t now_ms) const;
   bool MayFindMore(std::uint32_t now_ms);
 
   // The transcript's length while it held the text of the read in `known_for_`.

@@ -92,27 +92,40 @@ TEST(RoomGlance, AsksTheTextOnlyOnceASecondWhileTheRoomStaysAsItWas) {
   EXPECT_EQ(room.tree.LengthReads() - lengths_before, 30);
 }
 
-// A room that changed within two seconds gets the whole question every time: a flood of lines as
-// long as those they push out keeps the length.
+// What one question of the glance found and asked of the transcript.
+struct Asked {
+  bool may_find_more;
+  int lengths;
+  int texts;
+  bool operator==(const Asked&) const = default;
+};
+
+Asked Ask(RoomGlance& glance, RoomWatchFixture& room, std::uint32_t now_ms) {
+  const int lengths = room.tree.LengthReads();
+  const int texts = room.tree.TextReads();
+  const bool may_find_more = glance.PollMayFindMore(room.tree, room.scanner.LastRead(), now_ms);
+  return {may_find_more, room.tree.LengthReads() - lengths, room.tree.TextReads() - texts};
+}
+
+// A room that changed within two seconds is asked its text every time, and its length not at all:
+// a flood of lines as long as those they push out keeps the length.
 TEST(RoomGlance, WhileTheRoomIsBusyAChangeThatKeepsTheLengthIsSeenAtOnce) {
   RoomWatchFixture room;
   RoomGlance glance;
-  ASSERT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 0));
+  EXPECT_EQ(Ask(glance, room, 0), (Asked{false, 1, 1}));
   room.client.Say(room.room, "Buddy", "a longer line");
-  EXPECT_TRUE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 100));
+  EXPECT_EQ(Ask(glance, room, 100), (Asked{true, 1, 0}));
   room.scanner.OnPollTimer();
-  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 200));
+  EXPECT_EQ(Ask(glance, room, 200), (Asked{false, 0, 1}));
 
   room.client.Say(room.room, "Buddy", "line 9");  // "line 1" leaves: the length stays
-  EXPECT_TRUE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 300));
+  EXPECT_EQ(Ask(glance, room, 300), (Asked{true, 0, 1}));
   room.scanner.OnPollTimer();
-  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 400));
+  EXPECT_EQ(Ask(glance, room, 400), (Asked{false, 0, 1}));
 
-  // Quiet for two seconds: the length alone again, between whole questions.
-  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 2350));
-  const int texts = room.tree.TextReads();
-  EXPECT_FALSE(glance.PollMayFindMore(room.tree, room.scanner.LastRead(), 2450));
-  EXPECT_EQ(room.tree.TextReads(), texts);
+  // Quiet for two seconds: the whole question once, then the length alone between whole questions.
+  EXPECT_EQ(Ask(glance, room, 2350), (Asked{false, 1, 1}));
+  EXPECT_EQ(Ask(glance, room, 2450), (Asked{false, 1, 0}));
 }
 
 INSTANTIATE_TEST_SUITE_P(
