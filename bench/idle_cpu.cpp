@@ -7,13 +7,20 @@
 // napwell, in the same two states of the desktop, and the whole cost of watching is the three
 // together less that background: napwell's CPU, and what the room and the wineserver spend
 // because it watches.
-// Usage: bench_idle_cpu [seconds]   (default 120, at least 60; each of the four phases below)
+// Given another build's napwell.exe (the one before a change), the two are measured in turns in
+// the same room and Wine session, this build, the other, this build, the other, each from its
+// start, so that the drift of a machine over minutes weighs on both alike; the means of each and
+// their ratio close the figures.
+// Usage: bench_idle_cpu [seconds] [other napwell.exe]   (seconds: default 120, at least 60, for
+// each phase below)
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "bench/linux_process.h"
 #include "bench/napwell_beside_room.h"
@@ -80,7 +87,62 @@ bool WaitForOtherWindow(e2e::PracticeRoomDriver& room) {
   return false;
 }
 
-int Run(int seconds) {
+constexpr const char* kPhases[] = {"napwell's window active", "the room's window active"};
+
+// Starts napwell, has it idle and measures it in both phases, adding each phase's "watching" and
+// "all three" figures (% of a core) to the sums given.
+bool MeasureNapwell(napwell::bench::NapwellBesideRoom& world, int seconds, const std::string& exe,
+                    const Measured (&background)[2], const double (&background_percent)[2],
+                    double (&watching)[2], double (&all_three)[2]) {
+  e2e::PracticeRoomDriver& room = world.room();
+  world.StartNapwell(exe);
+  // startidle, then napwell's started line and its long status line a second later.
+  if (!room.Command("say Tarvish startidle") ||
+      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner, "startidle"}) ||
+      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner}) ||
+      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner})) {
+    std::fprintf(stderr, "napwell did not start idling\n");
+    return false;
+  }
+  Measured processes[] = {
+      {"napwell.exe",
+       napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
+      background[0],
+      background[1],
+  };
+  if (!processes[0].pid) {
+    std::fprintf(stderr, "no process found for napwell.exe\n");
+    return false;
+  }
+  // First napwell's window is the active one, as after its start button, and the caret blinks in
+  // its locked box; then the room is, as after the owner typed startidle there.
+  for (int n = 0; n < 2; ++n) {
+    if (n == 1 && !world.ActivateRoom()) {
+      std::fprintf(stderr, "the room's window could not be clicked\n");
+      return false;
+    }
+    const Phase phase = Measure(seconds, room, processes, 3);
+    std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
+                kPhases[n], phase.elapsed, exe.c_str());
+    double all = 0;
+    for (const Measured& process : processes) {
+      PrintProcess(process, phase.elapsed,
+                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
+      all += process.used;
+    }
+    const double all_percent = Percent(all, phase.elapsed);
+    std::printf("  %-27s %6.3f %% of a core\n", "all three", all_percent);
+    std::printf("  %-27s %6.3f %% of a core   (all three less the background: the whole cost)\n",
+                "watching", all_percent - background_percent[n]);
+    PrintReads(phase);
+    std::fflush(stdout);
+    watching[n] += all_percent - background_percent[n];
+    all_three[n] += all_percent;
+  }
+  return true;
+}
+
+int Run(int seconds, const std::string& other_exe) {
   napwell::bench::NapwellBesideRoom world;
   e2e::PracticeRoomDriver& room = world.room();
   if (!room.Command("flood 250 Bob line") ||
@@ -104,7 +166,6 @@ int Run(int seconds) {
   }
   // The two states of the desktop that napwell is measured in below, without napwell: first
   // another program's window is the active one, then the room's.
-  const char* const phases[] = {"napwell's window active", "the room's window active"};
   const char* const background_phases[] = {"another program's window active",
                                            "the room's window active"};
   double background_percent[2] = {};
@@ -134,48 +195,48 @@ int Run(int seconds) {
     std::printf("  %-27s %6.3f %% of a core   (the background)\n", "room and wineserver",
                 background_percent[n]);
     PrintReads(phase);
+    std::fflush(stdout);
   }
 
-  world.StartNapwell();
-  // startidle, then napwell's started line and its long status line a second later.
-  if (!room.Command("say Tarvish startidle") ||
-      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner, "startidle"}) ||
-      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner}) ||
-      !room.WaitFor("said", {"Lobby", napwell::bench::kOwner})) {
-    std::fprintf(stderr, "napwell did not start idling\n");
-    return 1;
-  }
-  Measured processes[] = {
-      {"napwell.exe",
-       napwell::bench::FindProcessByCommandLine(world.napwell().pid(), "napwell.exe")},
-      background[0],
-      background[1],
+  struct Build {
+    std::string exe;
+    double watching[2] = {};
+    double all_three[2] = {};
+    int runs = 0;
   };
-  if (!processes[0].pid) {
-    std::fprintf(stderr, "no process found for napwell.exe\n");
-    return 1;
+  std::vector<Build> builds = {{napwell::bench::NapwellExe()}};
+  if (!other_exe.empty()) builds.push_back({other_exe});
+  const int rounds = builds.size() > 1 ? 2 : 1;
+  for (int round = 0; round < rounds; ++round) {
+    for (Build& build : builds) {
+      if (!MeasureNapwell(world, seconds, build.exe, background, background_percent,
+                          build.watching, build.all_three)) {
+        return 1;
+      }
+      ++build.runs;
+      world.EndNapwell();
+      // What the ended napwell said stays behind the next one's awaited lines.
+      const std::string mark = "ended-" + std::to_string(round) + "-" + std::to_string(build.runs);
+      if (!room.Command("ping " + mark) || !room.WaitFor("pong", {mark})) {
+        std::fprintf(stderr, "the room did not answer after napwell ended\n");
+        return 1;
+      }
+    }
   }
-  // First napwell's window is the active one, as after its start button, and the caret blinks in
-  // its locked box; then the room is, as after the owner typed startidle there.
-  for (int n = 0; n < 2; ++n) {
-    if (n == 1 && !world.ActivateRoom()) {
-      std::fprintf(stderr, "the room's window could not be clicked\n");
-      return 1;
+  if (builds.size() > 1) {
+    std::printf("The whole cost of watching, the mean of %d runs each, this build (%s) against %s:\n",
+                rounds, builds[0].exe.c_str(), builds[1].exe.c_str());
+    for (int n = 0; n < 2; ++n) {
+      const double runs_this = builds[0].runs, runs_other = builds[1].runs;
+      const double watching = builds[0].watching[n] / runs_this;
+      const double other_watching = builds[1].watching[n] / runs_other;
+      const double all = builds[0].all_three[n] / runs_this;
+      const double other_all = builds[1].all_three[n] / runs_other;
+      std::printf("  %s, watching: %.3f %% of a core against %.3f %%, %.2f of it\n", kPhases[n],
+                  watching, other_watching, other_watching > 0 ? watching / other_watching : 0);
+      std::printf("  %s, all three: %.3f %% of a core against %.3f %%, %.2f of it\n", kPhases[n],
+                  all, other_all, other_all > 0 ? all / other_all : 0);
     }
-    const Phase phase = Measure(seconds, room, processes, 3);
-    std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
-                phases[n], phase.elapsed, napwell::bench::NapwellExe().c_str());
-    double all = 0;
-    for (const Measured& process : processes) {
-      PrintProcess(process, phase.elapsed,
-                   &process == &processes[0] ? "   (target: at most 0.25 %)" : "");
-      all += process.used;
-    }
-    const double all_percent = Percent(all, phase.elapsed);
-    std::printf("  %-27s %6.3f %% of a core\n", "all three", all_percent);
-    std::printf("  %-27s %6.3f %% of a core   (all three less the background: the whole cost)\n",
-                "watching", all_percent - background_percent[n]);
-    PrintReads(phase);
   }
   return 0;
 }
@@ -184,12 +245,12 @@ int Run(int seconds) {
 
 int main(int argc, char** argv) {
   const int seconds = argc > 1 ? std::atoi(argv[1]) : 120;
-  if (seconds < 60) {
-    std::fprintf(stderr, "usage: bench_idle_cpu [seconds, at least 60]\n");
+  if (seconds < 60 || argc > 3) {
+    std::fprintf(stderr, "usage: bench_idle_cpu [seconds, at least 60] [other napwell.exe]\n");
     return 2;
   }
   try {
-    return Run(seconds);
+    return Run(seconds, argc > 2 ? argv[2] : "");
   } catch (const std::exception& error) {
     std::fprintf(stderr, "bench_idle_cpu: %s\n", error.what());
     return 1;

@@ -21,9 +21,9 @@ NapwellBesideRoom::~NapwellBesideRoom() {
   napwell_.reset();
 }
 
-void NapwellBesideRoom::StartNapwell() {
+void NapwellBesideRoom::StartNapwell(const std::string& exe) {
   e2e::ProcessSpec launch;
-  launch.argv = {e2e::kWine64Loader, NapwellExe()};
+  launch.argv = {e2e::kWine64Loader, exe};
   launch.env_overrides = e2e::WineEnvironment(e2e::WinePrefixPath(), session_.display());
   launch.stderr_path = session_.artifacts_dir() + "/napwell64.stderr.log";
   napwell_ = std::make_unique<e2e::ChildProcess>(launch);

@@ -21,8 +21,13 @@ class NapwellBesideRoom {
   NapwellBesideRoom();
   ~NapwellBesideRoom();
 
-  // Starts napwell and waits for its loaded line; throws std::runtime_error when it does not come.
-  void StartNapwell();
+  // Starts napwell (NapwellExe() or the given exe) and waits for its loaded line; throws
+  // std::runtime_error when it does not come.
+  void StartNapwell() { StartNapwell(NapwellExe()); }
+  void StartNapwell(const std::string& exe);
+  // Ends the napwell started last, at once, as a crash would; a napwell started after it loads as
+  // the only one.
+  void EndNapwell() { napwell_.reset(); }
   // Clicks into the middle of the client's window (the room's transcript), as a person turning to
   // the room does, so that the client's window is the active one; false when the client has no
   // visible frame window.

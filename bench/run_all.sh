@@ -12,8 +12,8 @@
 # and win64 build trees). The first runs under run_under_wine (tests/e2e/run_under_wine.cpp): on
 # $DISPLAY when set, else on an Xvfb display of its own.
 # With a fourth argument, the path of another build's win64 napwell.exe (the one before a change),
-# the latency and the idle CPU are measured for it too, one after the other in the same run, so
-# that the two can be compared on one machine.
+# the latency and the idle CPU are measured for it too in the same run, so that the two can be
+# compared on one machine.
 # Usage: bench/run_all.sh [build dir] [latency commands per part] [idle seconds] [other napwell.exe]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -36,38 +36,18 @@ echo "== the CPU of a one-second pause"
 "$native/tests/e2e/run_under_wine" -- \
   sh -c '/usr/lib/wine/wine64 "$0" 10 "$NAPWELL_WINESERVER_PID"' "$win64/bench/bench_wait_cost.exe"
 
-# These two start their own display and practice room; they leave the given display alone.
-idle_figures=$(mktemp -d)
-trap 'rm -rf "$idle_figures"' EXIT
-build_number=0
+# These two start their own display and practice room; they leave the given display alone. The
+# idle CPU of the two builds is measured in turns in one room (bench/idle_cpu.cpp), which also
+# prints their ratio.
 for exe in "$win64/app/napwell.exe" ${other_exe:+"$(realpath "$other_exe")"}; do
   echo
   echo "== owner's command to napwell's first reply line ($exe)"
   NAPWELL_BENCH_EXE=$exe "$native/bench/bench_command_latency" "$commands"
-  echo
-  echo "== CPU while idling beside a full room ($exe)"
-  NAPWELL_BENCH_EXE=$exe "$native/bench/bench_idle_cpu" "$idle_seconds" |
-    tee "$idle_figures/$build_number"
-  build_number=$((build_number + 1))
 done
-if [ -n "$other_exe" ]; then
-  echo
-  echo "== the whole cost of watching a full room, this build against $other_exe"
-  # A figure of each phase, in the order measured: its share of a core, the number before "%" on
-  # the line that starts with two spaces and the label.
-  figure() { awk -v label="  $2" 'index($0, label) == 1 {
-    for (i = 1; i < NF; i++) if ($(i + 1) == "%") { print $i; break } }' "$1"; }
-  phases=("napwell's window active" "the room's window active")
-  for label in watching "all three"; do
-    n=0
-    while read -r this other; do
-      awk -v phase="${phases[$n]}" -v label="$label" -v this="$this" -v other="$other" 'BEGIN {
-        printf "  %s, %s: %.3f %% of a core against %.3f %%, %.2f of it\n", phase, label, this,
-               other, (other > 0 ? this / other : 0) }'
-      n=$((n + 1))
-    done < <(paste -d ' ' <(figure "$idle_figures/0" "$label") <(figure "$idle_figures/1" "$label"))
-  done
-fi
+echo
+echo "== CPU while idling beside a full room${other_exe:+, this build and $other_exe in turns}"
+NAPWELL_BENCH_EXE=$win64/app/napwell.exe "$native/bench/bench_idle_cpu" "$idle_seconds" \
+  ${other_exe:+"$(realpath "$other_exe")"}
 echo
 echo "== one scanner poll over a full room"
 "$native/bench/bench_scanner_poll_cost"
