@@ -209,8 +209,8 @@ int Run(int seconds, const std::string& other_exe) {
   const int rounds = builds.size() > 1 ? 2 : 1;
   for (int round = 0; round < rounds; ++round) {
     for (Build& build : builds) {
-      if (!MeasureNapwell(world, seconds, build.exe, background, background_percent,
-                          build.watching, build.all_three)) {
+      if (!MeasureNapwell(world, seconds, build.exe, background, background_percent, build.watching,
+                          build.all_three)) {
         return 1;
       }
       ++build.runs;
@@ -224,8 +224,9 @@ int Run(int seconds, const std::string& other_exe) {
     }
   }
   if (builds.size() > 1) {
-    std::printf("The whole cost of watching, the mean of %d runs each, this build (%s) against %s:\n",
-                rounds, builds[0].exe.c_str(), builds[1].exe.c_str());
+    std::printf(
+        "The whole cost of watching, the mean of %d runs each, this build (%s) against %s:\n",
+        rounds, builds[0].exe.c_str(), builds[1].exe.c_str());
     for (int n = 0; n < 2; ++n) {
       const double runs_this = builds[0].runs, runs_other = builds[1].runs;
       const double watching = builds[0].watching[n] / runs_this;
