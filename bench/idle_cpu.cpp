@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <exception>
 #include <optional>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -43,15 +44,17 @@ struct Phase {
 };
 
 // The CPU each process uses over `seconds`, and the transcript reads the room answered meanwhile.
-Phase Measure(int seconds, e2e::PracticeRoomDriver& room, Measured* processes, std::size_t count) {
-  double before[3] = {};
-  for (std::size_t i = 0; i < count; ++i) before[i] = CpuSeconds(*processes[i].pid).value_or(0);
+Phase Measure(int seconds, e2e::PracticeRoomDriver& room, std::span<Measured> processes) {
+  std::vector<double> before;
+  for (const Measured& process : processes) {
+    before.push_back(CpuSeconds(*process.pid).value_or(0));
+  }
   const std::optional<e2e::TranscriptReads> reads_before = room.ReadsAnswered();
   const auto start = std::chrono::steady_clock::now();
   std::this_thread::sleep_for(std::chrono::seconds(seconds));
   Phase phase;
   phase.elapsed = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  for (std::size_t i = 0; i < count; ++i) {
+  for (std::size_t i = 0; i < processes.size(); ++i) {
     processes[i].used = CpuSeconds(*processes[i].pid).value_or(0) - before[i];
   }
   const std::optional<e2e::TranscriptReads> reads_after = room.ReadsAnswered();
@@ -121,7 +124,7 @@ bool MeasureNapwell(napwell::bench::NapwellBesideRoom& world, int seconds, const
       std::fprintf(stderr, "the room's window could not be clicked\n");
       return false;
     }
-    const Phase phase = Measure(seconds, room, processes, 3);
+    const Phase phase = Measure(seconds, room, processes);
     std::printf("CPU while idling, scanner watching a full 250-line room, %s, over %.0f s, %s:\n",
                 kPhases[n], phase.elapsed, exe.c_str());
     double all = 0;
@@ -183,7 +186,7 @@ int Run(int seconds, const std::string& other_exe) {
         return 1;
       }
     }
-    const Phase phase = Measure(seconds, room, background, 2);
+    const Phase phase = Measure(seconds, room, background);
     std::printf("CPU without napwell beside the full 250-line room, %s, over %.0f s:\n",
                 background_phases[n], phase.elapsed);
     double both = 0;
@@ -202,21 +205,20 @@ int Run(int seconds, const std::string& other_exe) {
     std::string exe;
     double watching[2] = {};
     double all_three[2] = {};
-    int runs = 0;
   };
   std::vector<Build> builds = {{napwell::bench::NapwellExe()}};
   if (!other_exe.empty()) builds.push_back({other_exe});
   const int rounds = builds.size() > 1 ? 2 : 1;
+  int ended = 0;
   for (int round = 0; round < rounds; ++round) {
     for (Build& build : builds) {
       if (!MeasureNapwell(world, seconds, build.exe, background, background_percent, build.watching,
                           build.all_three)) {
         return 1;
       }
-      ++build.runs;
       world.EndNapwell();
       // What the ended napwell said stays behind the next one's awaited lines.
-      const std::string mark = "ended-" + std::to_string(round) + "-" + std::to_string(build.runs);
+      const std::string mark = "ended-" + std::to_string(++ended);
       if (!room.Command("ping " + mark) || !room.WaitFor("pong", {mark})) {
         std::fprintf(stderr, "the room did not answer after napwell ended\n");
         return 1;
@@ -228,11 +230,10 @@ int Run(int seconds, const std::string& other_exe) {
         "The whole cost of watching, the mean of %d runs each, this build (%s) against %s:\n",
         rounds, builds[0].exe.c_str(), builds[1].exe.c_str());
     for (int n = 0; n < 2; ++n) {
-      const double runs_this = builds[0].runs, runs_other = builds[1].runs;
-      const double watching = builds[0].watching[n] / runs_this;
-      const double other_watching = builds[1].watching[n] / runs_other;
-      const double all = builds[0].all_three[n] / runs_this;
-      const double other_all = builds[1].all_three[n] / runs_other;
+      const double watching = builds[0].watching[n] / rounds;
+      const double other_watching = builds[1].watching[n] / rounds;
+      const double all = builds[0].all_three[n] / rounds;
+      const double other_all = builds[1].all_three[n] / rounds;
       std::printf("  %s, watching: %.3f %% of a core against %.3f %%, %.2f of it\n", kPhases[n],
                   watching, other_watching, other_watching > 0 ? watching / other_watching : 0);
       std::printf("  %s, all three: %.3f %% of a core against %.3f %%, %.2f of it\n", kPhases[n],
